@@ -1,0 +1,51 @@
+#include "arithmetic/decimal_scaling.h"
+
+#include <array>
+#include <limits>
+
+#include "arithmetic/float_model.h"
+
+namespace ombrix {
+namespace {
+
+// Each entry is a decimal literal, which the compiler rounds correctly to the nearest
+// extended value; repeated multiplication would round twice from 10^28 on.
+constexpr std::array<long double, 32> kUnitPowers = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
+    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
+    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
+
+// kPowersOf32[k] = 10^(32·k); index 0 is unused.
+constexpr std::array<long double, 16> kPowersOf32 = {1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L,
+                                                     1e192L, 1e224L, 1e256L, 1e288L, 1e320L, 1e352L,
+                                                     1e384L, 1e416L, 1e448L, 1e480L};
+
+// kPowersOf512[j] = 10^(512·j); index 0 is unused.
+constexpr std::array<long double, 10> kPowersOf512 = {1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
+                                                      1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
+
+constexpr int kScaleLimit = 5120;
+
+}  // namespace
+
+long double ScaleByPowerOfTen(long double x, int n) {
+  if (n == 0) return x;
+  if (n >= kScaleLimit) return std::numeric_limits<long double>::infinity();
+  if (n <= -kScaleLimit) return 0;
+
+  const unsigned m = static_cast<unsigned>(n > 0 ? n : -n);
+  const unsigned k = (m / 32) % 16;
+  const unsigned j = m / 512;
+  if (n > 0) {
+    x = Mul(x, kUnitPowers[m % 32]);
+    if (k != 0) x = Mul(x, kPowersOf32[k]);
+    if (j != 0) x = Mul(x, kPowersOf512[j]);
+  } else {
+    x = Div(x, kUnitPowers[m % 32]);
+    if (k != 0) x = Div(x, kPowersOf32[k]);
+    if (j != 0) x = Div(x, kPowersOf512[j]);
+  }
+  return x;
+}
+
+}  // namespace ombrix

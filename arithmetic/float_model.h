@@ -1,0 +1,126 @@
+// The floating-point model every calculation runs on: x87 extended precision, and checked
+// operations that raise EInvalidOp, EZeroDivide or EOverflow at the failing step.
+//
+// Failures are found by testing operands and results, never by hardware traps, so no
+// library running in the same process can trip them. Underflow and inexact results pass
+// silently; NaN operands propagate without failing.
+//
+//   Div(1, 0)    raises EZeroDivide      Div(0, 0)  raises EInvalidOp
+//   Log10(0)     raises EZeroDivide      Log10(+inf) is +inf
+//   RoundToDouble(1e400L) raises EOverflow, RoundToDouble(1e-400L) is 0
+#pragma once
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace ombrix {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the arithmetic needs x87 extended precision: a 64-bit significand");
+
+class FloatingPointError : public std::runtime_error {
+ protected:
+  explicit FloatingPointError(const char* message) : std::runtime_error(message) {}
+};
+
+class EInvalidOp : public FloatingPointError {
+ public:
+  EInvalidOp() : FloatingPointError("Invalid floating point operation") {}
+};
+
+class EZeroDivide : public FloatingPointError {
+ public:
+  EZeroDivide() : FloatingPointError("Floating point division by zero") {}
+};
+
+class EOverflow : public FloatingPointError {
+ public:
+  EOverflow() : FloatingPointError("Floating point overflow") {}
+};
+
+// Sets the floating-point unit to 64-bit significand precision, round to nearest with ties
+// to even, every exception masked, and clears its pending flags. Called once at start and
+// again before a failure is handled.
+void ConfigureFloatingPointUnit();
+
+// The text an error box shows for an error that reached the top level: the message, with
+// "." appended when its last character sorts after ".": "Floating point overflow.".
+std::string UnguardedFailureText(std::string_view message);
+
+namespace detail {
+
+// A result that became infinite from finite operands left the extended range.
+inline long double CheckRange(long double result) {
+  if (std::isinf(result)) throw EOverflow();
+  return result;
+}
+
+}  // namespace detail
+
+inline long double Add(long double x, long double y) {
+  if (std::isinf(x) || std::isinf(y)) {
+    if (std::isinf(x) && std::isinf(y) && std::signbit(x) != std::signbit(y)) throw EInvalidOp();
+    return x + y;
+  }
+  return detail::CheckRange(x + y);
+}
+
+inline long double Sub(long double x, long double y) {
+  return Add(x, -y);
+}
+
+inline long double Mul(long double x, long double y) {
+  if (std::isinf(x) || std::isinf(y)) {
+    if (x == 0 || y == 0) throw EInvalidOp();
+    return x * y;
+  }
+  return detail::CheckRange(x * y);
+}
+
+inline long double Div(long double x, long double y) {
+  if (y == 0) {
+    if (x == 0) throw EInvalidOp();
+    if (std::isfinite(x)) throw EZeroDivide();
+    return x / y;
+  }
+  if (std::isinf(x) || std::isinf(y)) {
+    if (std::isinf(x) && std::isinf(y)) throw EInvalidOp();
+    return x / y;
+  }
+  return detail::CheckRange(x / y);
+}
+
+inline long double Log10(long double x) {
+  if (x == 0) throw EZeroDivide();
+  if (x < 0) throw EInvalidOp();
+  return std::log10(x);
+}
+
+inline long double Sqrt(long double x) {
+  if (x < 0) throw EInvalidOp();
+  return std::sqrt(x);
+}
+
+// Storing into a double: rounds to nearest; a finite value beyond the double range fails,
+// while infinities stay infinite and values below it become subnormal or zero.
+inline double RoundToDouble(long double x) {
+  const double rounded = static_cast<double>(x);
+  if (std::isinf(rounded) && !std::isinf(x)) throw EOverflow();
+  return rounded;
+}
+
+// Runs a computation that yields a text; any floating-point failure inside it yields "INF".
+template <typename Computation>
+std::string TextOrInf(Computation&& computation) {
+  try {
+    return computation();
+  } catch (const FloatingPointError&) {
+    ConfigureFloatingPointUnit();
+    return "INF";
+  }
+}
+
+}  // namespace ombrix

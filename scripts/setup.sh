@@ -1,0 +1,29 @@
+# Sourced by the start and test commands: makes sure the Debian packages the build needs are
+# installed. As root it installs what is missing; otherwise it names the command and stops.
+
+readonly OMBRIX_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+ombrix_missing_packages() {
+  local package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      printf '%s\n' "$package"
+  done
+}
+
+ombrix_ensure_packages() {
+  local missing
+  mapfile -t missing < <(ombrix_missing_packages "${OMBRIX_PACKAGES[@]}" "$@")
+  ((${#missing[@]} == 0)) && return 0
+  if ((EUID != 0)); then
+    echo "Some packages are missing. Install them with:" >&2
+    echo "  sudo apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing ${missing[*]}" >&2
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,150 @@
+#include "arithmetic/float_model.h"
+
+#include <cfenv>
+#include <functional>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include <fpu_control.h>
+#include <gtest/gtest.h>
+
+namespace ombrix {
+namespace {
+
+constexpr long double kInf = std::numeric_limits<long double>::infinity();
+constexpr long double kMax = std::numeric_limits<long double>::max();
+constexpr long double kMinNormal = std::numeric_limits<long double>::min();
+
+enum class Outcome { kValue, kInvalidOp, kZeroDivide, kOverflow };
+
+Outcome RunOperation(const std::function<long double()>& operation, long double& value) {
+  try {
+    value = operation();
+    return Outcome::kValue;
+  } catch (const EInvalidOp&) {
+    return Outcome::kInvalidOp;
+  } catch (const EZeroDivide&) {
+    return Outcome::kZeroDivide;
+  } catch (const EOverflow&) {
+    return Outcome::kOverflow;
+  }
+}
+
+struct OperationCase {
+  const char* name;
+  std::function<long double()> operation;
+  Outcome expected;
+
+  friend void PrintTo(const OperationCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CheckedOperationTest : public testing::TestWithParam<OperationCase> {};
+
+TEST_P(CheckedOperationTest, FailsExactlyWhereTheModelSays) {
+  long double value = 0;
+  EXPECT_EQ(RunOperation(GetParam().operation, value), GetParam().expected);
+}
+
+// Each failing case sits beside the neighbours that must pass.
+INSTANTIATE_TEST_SUITE_P(
+    FailureTable, CheckedOperationTest,
+    testing::Values(
+        OperationCase{"one_div_zero", [] { return Div(1, 0); }, Outcome::kZeroDivide},
+        OperationCase{"minus_one_div_minus_zero", [] { return Div(-1, -0.0L); },
+                      Outcome::kZeroDivide},
+        OperationCase{"zero_div_zero", [] { return Div(0, 0); }, Outcome::kInvalidOp},
+        OperationCase{"inf_div_inf", [] { return Div(kInf, -kInf); }, Outcome::kInvalidOp},
+        OperationCase{"inf_div_zero", [] { return Div(kInf, 0); }, Outcome::kValue},
+        OperationCase{"zero_div_inf", [] { return Div(0, kInf); }, Outcome::kValue},
+        OperationCase{"max_div_tiny", [] { return Div(kMax, 0.5L); }, Outcome::kOverflow},
+        OperationCase{"tiny_div_max", [] { return Div(kMinNormal, kMax); }, Outcome::kValue},
+        OperationCase{"inf_minus_inf", [] { return Sub(kInf, kInf); }, Outcome::kInvalidOp},
+        OperationCase{"inf_plus_minus_inf", [] { return Add(kInf, -kInf); }, Outcome::kInvalidOp},
+        OperationCase{"inf_plus_inf", [] { return Add(kInf, kInf); }, Outcome::kValue},
+        OperationCase{"inf_minus_max", [] { return Sub(kInf, kMax); }, Outcome::kValue},
+        OperationCase{"max_plus_max", [] { return Add(kMax, kMax); }, Outcome::kOverflow},
+        OperationCase{"minus_max_minus_max", [] { return Sub(-kMax, kMax); }, Outcome::kOverflow},
+        OperationCase{"zero_times_inf", [] { return Mul(0, kInf); }, Outcome::kInvalidOp},
+        OperationCase{"minus_inf_times_zero", [] { return Mul(-kInf, 0); }, Outcome::kInvalidOp},
+        OperationCase{"inf_times_tiny", [] { return Mul(kInf, kMinNormal); }, Outcome::kValue},
+        OperationCase{"max_times_two", [] { return Mul(kMax, 2); }, Outcome::kOverflow},
+        OperationCase{"tiny_times_tiny", [] { return Mul(kMinNormal, kMinNormal); },
+                      Outcome::kValue},
+        OperationCase{"log10_zero", [] { return Log10(0); }, Outcome::kZeroDivide},
+        OperationCase{"log10_minus_zero", [] { return Log10(-0.0L); }, Outcome::kZeroDivide},
+        OperationCase{"log10_negative", [] { return Log10(-1e-30L); }, Outcome::kInvalidOp},
+        OperationCase{"log10_minus_inf", [] { return Log10(-kInf); }, Outcome::kInvalidOp},
+        OperationCase{"log10_inf", [] { return Log10(kInf); }, Outcome::kValue},
+        OperationCase{"log10_subnormal", [] { return Log10(kMinNormal / 4); }, Outcome::kValue},
+        OperationCase{"sqrt_negative", [] { return Sqrt(-1); }, Outcome::kInvalidOp},
+        OperationCase{"sqrt_minus_inf", [] { return Sqrt(-kInf); }, Outcome::kInvalidOp},
+        OperationCase{"sqrt_minus_zero", [] { return Sqrt(-0.0L); }, Outcome::kValue},
+        OperationCase{"double_of_1e400", [] { return RoundToDouble(1e400L); }, Outcome::kOverflow},
+        OperationCase{"double_of_minus_1e400", [] { return RoundToDouble(-1e400L); },
+                      Outcome::kOverflow},
+        OperationCase{"double_of_1e_minus_400", [] { return RoundToDouble(1e-400L); },
+                      Outcome::kValue},
+        OperationCase{"double_of_inf", [] { return RoundToDouble(-kInf); }, Outcome::kValue},
+        // Within half a unit above the largest double, storing rounds down to it; at the
+        // half the tie goes to the even neighbour, which lies beyond the range.
+        OperationCase{"double_of_max_plus_quarter_unit",
+                      [] { return RoundToDouble(std::numeric_limits<double>::max() + 0x1p969L); },
+                      Outcome::kValue},
+        OperationCase{"double_of_max_plus_half_unit",
+                      [] { return RoundToDouble(std::numeric_limits<double>::max() + 0x1p970L); },
+                      Outcome::kOverflow}),
+    [](const testing::TestParamInfo<OperationCase>& row) { return row.param.name; });
+
+TEST(CheckedOperations, KeepSignsAndValuesOfWhatPasses) {
+  EXPECT_EQ(Div(kInf, -0.0L), -kInf);
+  EXPECT_TRUE(std::signbit(Sqrt(-0.0L)));
+  EXPECT_EQ(Log10(kInf), kInf);
+  EXPECT_EQ(Log10(1000), 3);
+  EXPECT_EQ(RoundToDouble(1e-400L), 0.0);
+  EXPECT_EQ(RoundToDouble(0.1L), 0.1);
+}
+
+TEST(CheckedOperations, LetNaNOperandsThrough) {
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  EXPECT_TRUE(std::isnan(Add(nan, 1)));
+  EXPECT_TRUE(std::isnan(Mul(nan, kInf)));
+  EXPECT_TRUE(std::isnan(Div(nan, 0)));
+  EXPECT_TRUE(std::isnan(Log10(nan)));
+  EXPECT_TRUE(std::isnan(RoundToDouble(nan)));
+}
+
+TEST(ErrorMessages, AreTheProgramsOwn) {
+  EXPECT_STREQ(EInvalidOp().what(), "Invalid floating point operation");
+  EXPECT_STREQ(EZeroDivide().what(), "Floating point division by zero");
+  EXPECT_STREQ(EOverflow().what(), "Floating point overflow");
+}
+
+TEST(UnguardedFailureText, AppendsAFullStopAfterCharactersSortingAfterIt) {
+  EXPECT_EQ(UnguardedFailureText(EOverflow().what()), "Floating point overflow.");
+  EXPECT_EQ(UnguardedFailureText("Done."), "Done.");
+  EXPECT_EQ(UnguardedFailureText("Really!"), "Really!");  // "!" sorts before "."
+  EXPECT_EQ(UnguardedFailureText("Path/"), "Path/.");     // "/" sorts right after "."
+  EXPECT_EQ(UnguardedFailureText(""), "");
+}
+
+TEST(TextOrInf, TurnsFailuresIntoInfAndPassesTextsThrough) {
+  EXPECT_EQ(TextOrInf([] { return std::to_string(RoundToDouble(Log10(100))); }), "2.000000");
+  EXPECT_EQ(TextOrInf([]() -> std::string { return std::to_string(Div(1, 0)); }), "INF");
+}
+
+TEST(ConfigureFloatingPointUnit, RestoresExtendedPrecisionAndRoundingToNearest) {
+  fpu_control_t singlePrecisionRoundingUp = _FPU_SINGLE | _FPU_RC_UP | 0x3f;
+  _FPU_SETCW(singlePrecisionRoundingUp);
+  std::feraiseexcept(FE_DIVBYZERO);
+
+  ConfigureFloatingPointUnit();
+
+  EXPECT_FALSE(std::fetestexcept(FE_ALL_EXCEPT));
+  EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+  volatile long double three = 3;
+  EXPECT_EQ(1 / three, 0x1.5555555555555556p-2L);  // 64 bits, the last one rounded to nearest
+}
+
+}  // namespace
+}  // namespace ombrix
