@@ -24,13 +24,13 @@ int EstimateDecimalExponent(int binaryExponent) {
 // The 18-digit integer N with 10^17 <= N < 10^18 and |x| ≈ N · 10^(exponent − 18),
 // rounded with ties to even. Adjusts exponent where the estimate was one off.
 std::uint64_t EighteenDigitSignificand(long double magnitude, int& exponent) {
-  long double n = std::nearbyint(ScaleByPowerOfTen(magnitude, kMaxDigits - exponent));
+  long double n = std::rint(ScaleByPowerOfTen(magnitude, kMaxDigits - exponent));
   if (n < 1e17L) {
     --exponent;
-    n = std::nearbyint(ScaleByPowerOfTen(magnitude, kMaxDigits - exponent));
+    n = std::rint(ScaleByPowerOfTen(magnitude, kMaxDigits - exponent));
   }
   if (n >= 1e18L) {
-    n = std::nearbyint(n / 10);
+    n = std::rint(n / 10);
     ++exponent;
   }
   return static_cast<std::uint64_t>(n);
