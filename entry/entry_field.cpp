@@ -1,0 +1,23 @@
+#include "entry/entry_field.h"
+
+#include "arithmetic/float_model.h"
+#include "arithmetic/number_text.h"
+
+namespace ombrix {
+
+std::optional<ParseResult> ReadEntry(EntryField& field, PlainMessageBox& messageBox) {
+  field.SetText(NormalizeEntry(field.Text()));
+  try {
+    return ParseNumber(field.Text());
+  } catch (const FloatingPointError&) {
+    ConfigureFloatingPointUnit();
+  }
+  messageBox.Show("Out of range: " + field.Text());
+  return std::nullopt;
+}
+
+void EchoEntry(EntryField& field, long double value) {
+  field.SetText(PlainNumberText(value));
+}
+
+}  // namespace ombrix
