@@ -5,7 +5,7 @@
 
 namespace ombrix {
 
-std::optional<ParseResult> ReadEntry(EntryField& field, PlainMessageBox& messageBox) {
+std::optional<ParseResult> ReadEntry(TextField& field, PlainMessageBox& messageBox) {
   field.SetText(NormalizeEntry(field.Text()));
   try {
     return ParseNumber(field.Text());
@@ -16,7 +16,7 @@ std::optional<ParseResult> ReadEntry(EntryField& field, PlainMessageBox& message
   return std::nullopt;
 }
 
-void EchoEntry(EntryField& field, long double value) {
+void EchoEntry(TextField& field, long double value) {
   field.SetText(PlainNumberText(value));
 }
 

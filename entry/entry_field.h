@@ -14,10 +14,11 @@
 
 namespace ombrix {
 
-// A single-line field the user types a number into.
-class EntryField {
+// A single-line text of the window that an action reads or writes: an entry field, a result
+// field or a label.
+class TextField {
  public:
-  virtual ~EntryField() = default;
+  virtual ~TextField() = default;
   virtual std::string Text() const = 0;
   virtual void SetText(const std::string& text) = 0;
 };
@@ -33,9 +34,9 @@ class PlainMessageBox {
 // while parsing resets the floating-point unit, shows "Out of range: " and the field's text,
 // and gives nothing. The code of a text that is not a number is left to the caller, who has
 // set the decimal separator to "." before its first field.
-std::optional<ParseResult> ReadEntry(EntryField& field, PlainMessageBox& messageBox);
+std::optional<ParseResult> ReadEntry(TextField& field, PlainMessageBox& messageBox);
 
 // The field's text becomes PlainNumberText(value): "1e3" is echoed as "1000", -0 as "0".
-void EchoEntry(EntryField& field, long double value);
+void EchoEntry(TextField& field, long double value);
 
 }  // namespace ombrix

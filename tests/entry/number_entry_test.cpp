@@ -20,7 +20,7 @@ namespace {
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
-class FakeField : public EntryField {
+class FakeField : public TextField {
  public:
   explicit FakeField(std::string text) : text_(std::move(text)) {}
   std::string Text() const override { return text_; }
