@@ -10,6 +10,7 @@
 //   RoundToDouble(1e400L) raises EOverflow, RoundToDouble(1e-400L) is 0
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -102,6 +103,24 @@ inline long double Log10(long double x) {
 inline long double Sqrt(long double x) {
   if (x < 0) throw EInvalidOp();
   return std::sqrt(x);
+}
+
+// 2^x; a finite x whose power leaves the extended range fails, 2^-inf is 0.
+inline long double Exp2(long double x) {
+  if (std::isinf(x)) return std::exp2(x);
+  return detail::CheckRange(std::exp2(x));
+}
+
+// x · 2^n for a whole n of any size: the result is rounded once, a finite non-zero x beyond
+// the extended range fails, and a result below it becomes subnormal or 0.
+//   ScaleByPowerOfTwo(3, 2) == 12    ScaleByPowerOfTwo(1, 1e300) raises EOverflow
+inline long double ScaleByPowerOfTwo(long double x, long double n) {
+  if (std::isnan(n)) return n;
+  if (x == 0 || !std::isfinite(x)) return x;
+  // Scaling by 2^65536 overflows every non-zero extended value and 2^-65536 underflows it.
+  constexpr long double kDecisiveExponent = 65536;
+  const long exponent = static_cast<long>(std::clamp(n, -kDecisiveExponent, kDecisiveExponent));
+  return detail::CheckRange(std::scalbln(x, exponent));
 }
 
 // Storing into a double: rounds to nearest; a finite value beyond the double range fails,

@@ -80,6 +80,24 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"sqrt_negative", [] { return Sqrt(-1); }, Outcome::kInvalidOp},
         OperationCase{"sqrt_minus_inf", [] { return Sqrt(-kInf); }, Outcome::kInvalidOp},
         OperationCase{"sqrt_minus_zero", [] { return Sqrt(-0.0L); }, Outcome::kValue},
+        OperationCase{"exp2_of_largest_exponent", [] { return Exp2(16383.9L); }, Outcome::kValue},
+        OperationCase{"exp2_beyond_range", [] { return Exp2(16384); }, Outcome::kOverflow},
+        OperationCase{"exp2_far_below_range", [] { return Exp2(-20000); }, Outcome::kValue},
+        OperationCase{"exp2_inf", [] { return Exp2(kInf); }, Outcome::kValue},
+        OperationCase{"scale_to_largest_binade", [] { return ScaleByPowerOfTwo(1.5L, 16383); },
+                      Outcome::kValue},
+        OperationCase{"scale_beyond_range", [] { return ScaleByPowerOfTwo(1, 16384); },
+                      Outcome::kOverflow},
+        OperationCase{"scale_negative_beyond_range", [] { return ScaleByPowerOfTwo(-0.5L, 16385); },
+                      Outcome::kOverflow},
+        OperationCase{"scale_subnormal_far_up",
+                      [] { return ScaleByPowerOfTwo(kMinNormal / 8, 1e300L); }, Outcome::kOverflow},
+        OperationCase{"scale_far_down", [] { return ScaleByPowerOfTwo(kMax, -1e300L); },
+                      Outcome::kValue},
+        OperationCase{"scale_zero_far_up", [] { return ScaleByPowerOfTwo(0, 1e300L); },
+                      Outcome::kValue},
+        OperationCase{"scale_inf_far_down", [] { return ScaleByPowerOfTwo(kInf, -1e300L); },
+                      Outcome::kValue},
         OperationCase{"double_of_1e400", [] { return RoundToDouble(1e400L); }, Outcome::kOverflow},
         OperationCase{"double_of_minus_1e400", [] { return RoundToDouble(-1e400L); },
                       Outcome::kOverflow},
@@ -103,6 +121,16 @@ TEST(CheckedOperations, KeepSignsAndValuesOfWhatPasses) {
   EXPECT_EQ(Log10(1000), 3);
   EXPECT_EQ(RoundToDouble(1e-400L), 0.0);
   EXPECT_EQ(RoundToDouble(0.1L), 0.1);
+  EXPECT_EQ(Exp2(-kInf), 0);
+  EXPECT_EQ(Exp2(-20000), 0);
+  EXPECT_LE(std::fabs(Exp2(0.5L) - std::sqrt(2.0L)), 0x1p-62L);  // within two units
+  EXPECT_EQ(ScaleByPowerOfTwo(-3, 2), -12);
+  EXPECT_EQ(ScaleByPowerOfTwo(kMax, -1e300L), 0);
+  EXPECT_EQ(ScaleByPowerOfTwo(kInf, -1e300L), kInf);
+  // Below the normal range the result is rounded once, ties to even.
+  EXPECT_EQ(ScaleByPowerOfTwo(1, -16445), std::numeric_limits<long double>::denorm_min());
+  EXPECT_EQ(ScaleByPowerOfTwo(1, -16446), 0);
+  EXPECT_EQ(ScaleByPowerOfTwo(3, -16446), 2 * std::numeric_limits<long double>::denorm_min());
 }
 
 TEST(CheckedOperations, LetNaNOperandsThrough) {
@@ -112,6 +140,9 @@ TEST(CheckedOperations, LetNaNOperandsThrough) {
   EXPECT_TRUE(std::isnan(Div(nan, 0)));
   EXPECT_TRUE(std::isnan(Log10(nan)));
   EXPECT_TRUE(std::isnan(RoundToDouble(nan)));
+  EXPECT_TRUE(std::isnan(Exp2(nan)));
+  EXPECT_TRUE(std::isnan(ScaleByPowerOfTwo(nan, 3)));
+  EXPECT_TRUE(std::isnan(ScaleByPowerOfTwo(1, nan)));
 }
 
 TEST(ErrorMessages, AreTheProgramsOwn) {
