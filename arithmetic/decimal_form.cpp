@@ -1,6 +1,7 @@
 #include "arithmetic/decimal_form.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -33,41 +34,39 @@ std::uint64_t EighteenDigitSignificand(long double magnitude, int& exponent) {
     n = std::rint(n / 10);
     ++exponent;
   }
-  return static_cast<std::uint64_t>(n);
+  return static_cast<std::uint64_t>(std::llrint(n));
 }
 
-void WriteDigits(std::uint64_t significand, DecimalForm& form) {
-  for (int i = kMaxDigits - 1; i >= 0; --i) {
-    form.digitBuffer[static_cast<std::size_t>(i)] = static_cast<char>('0' + significand % 10);
-    significand /= 10;
+constexpr std::array<std::uint64_t, kMaxDigits + 1> kPowersOfTen = [] {
+  std::array<std::uint64_t, kMaxDigits + 1> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i)
+    powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
+
+// Keeps the first `cut` of the 18 digits, rounding half up at the next one, and drops the
+// trailing zeros. A carry out of the first digit (or, for cut 0, a first digit of 5 or
+// more) leaves the single digit 1 and raises the exponent.
+void WriteCutDigits(std::uint64_t significand, int cut, DecimalForm& form) {
+  std::uint64_t kept = significand;
+  int count = kMaxDigits;
+  if (cut < kMaxDigits) {
+    const std::uint64_t withNext =
+        significand / kPowersOfTen[static_cast<std::size_t>(kMaxDigits - 1 - cut)];
+    kept = withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
+    count = cut;
+    if (kept == kPowersOfTen[static_cast<std::size_t>(cut)]) {
+      kept = 1;
+      count = 1;
+      ++form.exponent;
+    }
   }
-  form.digitCount = kMaxDigits;
-}
-
-// Keeps the first `cut` digits, rounding half up at the next one.
-void CutDigits(DecimalForm& form, int cut) {
-  if (cut >= kMaxDigits) return;
-  auto& digits = form.digitBuffer;
-  const bool roundUp = digits[static_cast<std::size_t>(cut)] >= '5';
-  form.digitCount = cut;
-  if (!roundUp) return;
-  int position = cut - 1;
-  while (position >= 0 && digits[static_cast<std::size_t>(position)] == '9')
-    --position;
-  if (position < 0) {
-    digits[0] = '1';
-    form.digitCount = 1;
-    ++form.exponent;
-    return;
-  }
-  ++digits[static_cast<std::size_t>(position)];
-  form.digitCount = position + 1;
-}
-
-void DropTrailingZeros(DecimalForm& form) {
-  while (form.digitCount > 0 &&
-         form.digitBuffer[static_cast<std::size_t>(form.digitCount - 1)] == '0') {
-    --form.digitCount;
+  for (; count > 0 && kept % 10 == 0; --count)
+    kept /= 10;
+  form.digitCount = count;
+  for (int i = count - 1; i >= 0; --i, kept /= 10) {
+    form.digitBuffer[static_cast<std::size_t>(i)] = static_cast<char>('0' + kept % 10);
   }
 }
 
@@ -88,15 +87,14 @@ DecimalForm MakeDecimalForm(long double x, int precision, std::optional<int> dec
   if (magnitude < std::numeric_limits<long double>::min()) return form;
 
   form.exponent = EstimateDecimalExponent(std::ilogb(magnitude));
-  WriteDigits(EighteenDigitSignificand(magnitude, form.exponent), form);
+  const std::uint64_t significand = EighteenDigitSignificand(magnitude, form.exponent);
 
   int cut = precision;
   if (decimals) {
     if (form.exponent + *decimals < 0) return DecimalForm{};
     cut = std::min(form.exponent + *decimals, precision);
   }
-  CutDigits(form, cut);
-  DropTrailingZeros(form);
+  WriteCutDigits(significand, cut, form);
   form.negative = std::signbit(x) && form.digitCount > 0;
   return form;
 }
