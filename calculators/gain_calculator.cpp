@@ -1,0 +1,38 @@
+#include "calculators/gain_calculator.h"
+
+#include <cmath>
+#include <optional>
+
+#include "arithmetic/float_model.h"
+#include "arithmetic/number_text.h"
+
+namespace ombrix {
+
+ActionOutcome CalculateGain(GainPanel& panel) {
+  panel.LinearGain().SetText("[1]");
+  panel.VoltageGain().SetText("dB");
+  panel.PowerGain().SetText("dB");
+  FormatSettings.DecimalSeparator = '.';
+
+  const std::optional<ParseResult> vin = ReadEntry(panel.InputVoltage(), panel.MessageBox());
+  if (!vin) return {ActionOutcome::Ending::kOutOfRange, {}};
+  const std::optional<ParseResult> vout = ReadEntry(panel.OutputVoltage(), panel.MessageBox());
+  if (!vout) return {ActionOutcome::Ending::kOutOfRange, {}};
+
+  ActionOutcome outcome;
+  if (vin->code != 0) outcome.unparsed.push_back({&panel.InputVoltage(), vin->code});
+  if (vout->code != 0) outcome.unparsed.push_back({&panel.OutputVoltage(), vout->code});
+  if (!outcome.unparsed.empty()) {
+    outcome.ending = ActionOutcome::Ending::kNotANumber;
+    return outcome;
+  }
+  if (vin->value == 0) return {ActionOutcome::Ending::kZeroInput, {}};
+
+  const long double gain = std::fabs(Div(vout->value, vin->value));
+  panel.LinearGain().SetText(PlainNumberText(gain));
+  panel.VoltageGain().SetText(FormatResult(Mul(20, Log10(gain))) + " dB");
+  panel.PowerGain().SetText(FormatResult(Mul(10, Log10(gain))) + " dB");
+  return outcome;
+}
+
+}  // namespace ombrix

@@ -1,0 +1,64 @@
+#include "calculators/reflection_calculator.h"
+
+#include <cmath>
+#include <optional>
+
+#include "arithmetic/float_model.h"
+#include "arithmetic/level_units.h"
+#include "arithmetic/number_text.h"
+#include "arithmetic/reflection_conversion.h"
+
+namespace ombrix {
+namespace {
+
+constexpr int kVswr = 0;
+constexpr int kReflectionCoefficient = 1;
+constexpr int kReturnLoss = 2;
+
+// The input's range check; an accepted entry clears the status line.
+bool AcceptInput(ReflectionPanel& panel, int inputKind, long double value) {
+  if (inputKind == kVswr && !(value > 1)) {
+    panel.Status().SetText("Input >1 requiered");
+    return false;
+  }
+  panel.Status().SetText("");
+  if (inputKind == kReflectionCoefficient && !(value > 0 && value < 1)) {
+    panel.Status().SetText("Input >0 and <1 requiered");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ActionOutcome CalculateReflection(ReflectionPanel& panel) {
+  const int inputKind = panel.SelectedInputKind();
+  for (int row = 0; row < ReflectionOutputNames.Count(); ++row)
+    panel.Result(row).SetText("");
+  FormatSettings.DecimalSeparator = '.';
+
+  const std::optional<ParseResult> entry = ReadEntry(panel.Entry(), panel.MessageBox());
+  if (!entry) return {ActionOutcome::Ending::kOutOfRange, {}};
+  if (entry->code != 0) {
+    return {ActionOutcome::Ending::kNotANumber, {{&panel.Entry(), entry->code}}};
+  }
+  long double value = entry->value;
+  if (!AcceptInput(panel, inputKind, value)) return {ActionOutcome::Ending::kRefused, {}};
+  if (inputKind == kReturnLoss) value = std::fabs(value);  // a loss is a loss, whatever its sign
+  EchoEntry(panel.Entry(), value);
+
+  for (int row = 0; row < ReflectionOutputNames.Count(); ++row) {
+    panel.Result(row).SetText(ConvertReflection(inputKind, row, RoundToDouble(value)));
+  }
+  return {};
+}
+
+void SelectReflectionInput(ReflectionPanel& panel) {
+  constexpr int kFirstDecibelRow = 2;
+  for (int row = 0; row < ReflectionOutputNames.Count(); ++row) {
+    panel.Result(row).SetText("");
+    if (row >= kFirstDecibelRow) panel.Result(row).SetText("dB");
+  }
+}
+
+}  // namespace ombrix

@@ -1,0 +1,31 @@
+// The reflection calculator's actions: Calculate checks the entry against the range its kind
+// allows and shows VSWR, reflection coefficient, return loss and mismatch loss; selecting
+// an input kind resets the result rows.
+//
+//   kind VSWR, entry "2":   rows "2.0 ", "3.333E-1 ", "9.5 dB", "5.115E-1 dB"
+//   kind VSWR, entry "1":   status "Input >1 requiered", rows empty
+//
+// A finite entry beyond the double range fails when it is handed on as a double: the
+// EOverflow leaves the action as the exception it is.
+#pragma once
+
+#include "calculators/action_outcome.h"
+#include "entry/entry_field.h"
+
+namespace ombrix {
+
+class ReflectionPanel {
+ public:
+  virtual ~ReflectionPanel() = default;
+
+  virtual int SelectedInputKind() const = 0;  // 0 VSWR, 1 reflection coefficient, 2 return loss
+  virtual TextField& Entry() = 0;
+  virtual TextField& Status() = 0;         // the red status line of the input checks
+  virtual TextField& Result(int row) = 0;  // rows 0 to 3
+  virtual PlainMessageBox& MessageBox() = 0;
+};
+
+ActionOutcome CalculateReflection(ReflectionPanel& panel);
+void SelectReflectionInput(ReflectionPanel& panel);
+
+}  // namespace ombrix
