@@ -1,0 +1,108 @@
+// The calculators' panels held in memory, for running their actions outside the window:
+// each field keeps its text and how often the action wrote it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "calculators/gain_calculator.h"
+#include "calculators/level_converter.h"
+#include "calculators/reflection_calculator.h"
+
+namespace ombrix::cli {
+
+class MemoryField : public TextField {
+ public:
+  explicit MemoryField(std::string text = {}) : text_(std::move(text)) {}
+
+  std::string Text() const override { return text_; }
+  void SetText(const std::string& text) override {
+    text_ = text;
+    ++writes_;
+  }
+  int Writes() const { return writes_; }
+
+ private:
+  std::string text_;
+  int writes_ = 0;
+};
+
+class RecordingMessageBox : public PlainMessageBox {
+ public:
+  void Show(const std::string& message) override { messages.push_back(message); }
+
+  std::vector<std::string> messages;
+};
+
+// What every panel in memory has: result fields and the message box.
+class MemoryPanel {
+ public:
+  explicit MemoryPanel(int resultCount) : results_(static_cast<std::size_t>(resultCount)) {}
+
+  std::vector<std::string> ResultTexts() const;
+  // Every action resets its result fields before anything else, so a field written twice
+  // holds a result: these are the texts an action wrote before it failed.
+  std::vector<std::string> WrittenResultTexts() const;
+  const std::vector<std::string>& Messages() const { return messageBox_.messages; }
+
+ protected:
+  TextField& ResultField(int row) { return results_.at(static_cast<std::size_t>(row)); }
+  PlainMessageBox& RecordingBox() { return messageBox_; }
+
+ private:
+  std::vector<MemoryField> results_;
+  RecordingMessageBox messageBox_;
+};
+
+class MemoryLevelPanel : public LevelConverterPanel, public MemoryPanel {
+ public:
+  MemoryLevelPanel(int unit, std::string impedance, std::string value);
+
+  int SelectedUnit() const override { return unit_; }
+  TextField& ValueEntry() override { return value_; }
+  TextField& ImpedanceEntry() override { return impedance_; }
+  TextField& UnitLabel() override { return unitLabel_; }
+  TextField& Result(int unit) override { return ResultField(unit); }
+  PlainMessageBox& MessageBox() override { return RecordingBox(); }
+
+ private:
+  int unit_;
+  MemoryField impedance_;
+  MemoryField value_;
+  MemoryField unitLabel_;
+};
+
+class MemoryGainPanel : public GainPanel, public MemoryPanel {
+ public:
+  MemoryGainPanel(std::string inputVoltage, std::string outputVoltage);
+
+  TextField& InputVoltage() override { return inputVoltage_; }
+  TextField& OutputVoltage() override { return outputVoltage_; }
+  TextField& LinearGain() override { return ResultField(0); }
+  TextField& VoltageGain() override { return ResultField(1); }
+  TextField& PowerGain() override { return ResultField(2); }
+  PlainMessageBox& MessageBox() override { return RecordingBox(); }
+
+ private:
+  MemoryField inputVoltage_;
+  MemoryField outputVoltage_;
+};
+
+class MemoryReflectionPanel : public ReflectionPanel, public MemoryPanel {
+ public:
+  MemoryReflectionPanel(int inputKind, std::string entry);
+
+  int SelectedInputKind() const override { return inputKind_; }
+  TextField& Entry() override { return entry_; }
+  TextField& Status() override { return status_; }
+  TextField& Result(int row) override { return ResultField(row); }
+  PlainMessageBox& MessageBox() override { return RecordingBox(); }
+
+ private:
+  int inputKind_;
+  MemoryField entry_;
+  MemoryField status_;
+};
+
+}  // namespace ombrix::cli
