@@ -4,7 +4,11 @@
 readonly OMBRIX_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev fonts-wine
 )
+
+# What the scripts that run the real window under a virtual display need on top.
+readonly OMBRIX_DISPLAY_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick)
 
 ombrix_missing_packages() {
   local package

@@ -1,0 +1,104 @@
+// The application object: Qt's application under a title, the windows it creates, the event
+// loop, and the message boxes the program shows. The first window created is the main window;
+// closing it ends the loop, whatever other windows are open.
+//
+// An error that escapes an event handler bound with BindEvent never reaches Qt: the
+// floating-point unit is reset and the error box shows the message as an unguarded failure,
+// "Floating point overflow." under the application's title; then the loop waits for the next
+// event. Tests replace the boxes with SetMessageBoxes, so that nothing waits for a user.
+#pragma once
+
+#include <QApplication>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "toolkit/form.h"
+
+namespace ombrix::toolkit {
+
+struct Message {
+  enum class Kind { Plain, Error };
+  enum class Button { Ok, Close };
+
+  QString caption;
+  QString text;
+  Kind kind = Kind::Plain;
+  Button button = Button::Ok;
+
+  friend bool operator==(const Message&, const Message&) = default;
+};
+
+// Shows message boxes; the default one shows modal dialogs centred on the screen.
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+  virtual void Show(const Message& box) = 0;
+};
+
+class Application {
+ public:
+  // Starts Qt without handing it the command line: the program reads none.
+  Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+  ~Application();
+
+  static Application& Instance();
+
+  QString Title() const { return title_; }
+  void SetTitle(const QString& title);
+
+  // Builds the window, sets `reference` to it, then runs the window's creation step.
+  template <typename FormType>
+  void CreateForm(FormType*& reference) {
+    auto* form = new FormType();
+    reference = form;
+    Adopt(*form);
+  }
+  Form* MainForm() const { return mainForm_; }
+
+  // Shows the main window and runs the event loop until it is closed.
+  int Run();
+
+  void ShowMessage(const QString& text);
+  void Show(const Message& box) { boxes_->Show(box); }
+  // Installs `boxes` and hands back the ones it replaces.
+  std::unique_ptr<MessageBoxes> SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes);
+
+  void HandleException(const std::exception& error);
+  template <typename Action>
+  void RunGuarded(Action&& action) {
+    try {
+      action();
+    } catch (const std::exception& error) {
+      HandleException(error);
+    }
+  }
+
+ private:
+  void Adopt(Form& form);
+
+  int argc_ = 1;
+  char programName_[7] = "ombrix";
+  char* argv_[2] = {programName_, nullptr};
+  QApplication qt_;
+  QString title_;
+  std::unique_ptr<MessageBoxes> boxes_;
+  std::vector<QPointer<Form>> forms_;
+  QPointer<Form> mainForm_;
+};
+
+// Connects a control's event to a window's handler, which runs guarded by the application.
+//   BindEvent(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+template <typename Sender, typename Signal, typename Window>
+void BindEvent(Sender* sender, Signal signal, Window* window, void (Window::*handler)()) {
+  QObject::connect(sender, signal, window, [window, handler] {
+    Application::Instance().RunGuarded([window, handler] { (window->*handler)(); });
+  });
+}
+
+}  // namespace ombrix::toolkit

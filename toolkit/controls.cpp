@@ -1,0 +1,113 @@
+#include "toolkit/controls.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPalette>
+#include <QTextCursor>
+#include <vector>
+
+namespace ombrix::toolkit {
+namespace {
+
+constexpr int kNewEditWidth = 121;
+constexpr int kEditPadding = 8;
+
+}  // namespace
+
+Panel::Panel(Form& owner, Container& parent) : QFrame(nullptr), Control(*this, owner, parent) {
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setLineWidth(1);
+}
+
+void Panel::ScaleBy(int numerator, int denominator) {
+  Control::ScaleBy(numerator, denominator);
+  for (Control* control : std::vector(Controls()))
+    control->ScaleBy(numerator, denominator);
+}
+
+Label::Label(Form& owner) : QLabel(nullptr), Control(*this, owner) {
+  setTextFormat(Qt::PlainText);
+  AdjustSize();
+}
+
+Label::Label(Form& owner, Container& parent) : QLabel(nullptr), Control(*this, owner, parent) {
+  setTextFormat(Qt::PlainText);
+  AdjustSize();
+}
+
+void Label::SetText(const QString& text) {
+  setText(text);
+  AdjustSize();
+}
+
+void Label::SetFontColor(const QColor& color) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::WindowText, color);
+  setPalette(colours);
+}
+
+QSize Label::AdjustedSize(QSize) const {
+  const QFontMetrics metrics(font());
+  return {metrics.horizontalAdvance(text().isEmpty() ? QStringLiteral(" ") : text()),
+          metrics.height()};
+}
+
+void Label::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) AdjustSize();
+}
+
+Edit::Edit(Form& owner) : QLineEdit(nullptr), Control(*this, owner) {
+  SetWidth(kNewEditWidth);
+}
+
+Edit::Edit(Form& owner, Container& parent) : QLineEdit(nullptr), Control(*this, owner, parent) {
+  SetWidth(kNewEditWidth);
+}
+
+QSize Edit::AdjustedSize(QSize requested) const {
+  return {requested.width(), QFontMetrics(font()).height() + kEditPadding};
+}
+
+void Edit::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange) AdjustSize();
+}
+
+Button::Button(Form& owner, Container& parent)
+    : QPushButton(nullptr), Control(*this, owner, parent) {
+  setAutoDefault(false);
+}
+
+ComboBox::ComboBox(Form& owner, Container& parent)
+    : QComboBox(nullptr), Control(*this, owner, parent) {}
+
+QStringList ComboBox::Items() const {
+  QStringList items;
+  for (int i = 0; i < count(); ++i)
+    items.append(itemText(i));
+  return items;
+}
+
+void ComboBox::SetItems(const QStringList& items) {
+  clear();
+  addItems(items);
+  setCurrentIndex(-1);
+}
+
+Memo::Memo(Form& owner, Container& parent)
+    : QPlainTextEdit(nullptr), Control(*this, owner, parent) {
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void Memo::AppendLine(const QString& line) {
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(line + QLatin1Char('\n'));
+}
+
+}  // namespace ombrix::toolkit

@@ -1,0 +1,125 @@
+#include "toolkit/form.h"
+
+#include <QShowEvent>
+#include <algorithm>
+
+#include "toolkit/fonts.h"
+#include "toolkit/menu.h"
+
+namespace ombrix::toolkit {
+namespace {
+
+void CollectTabStops(Container& container, std::vector<QWidget*>& stops) {
+  for (Control* control : container.Controls()) {
+    if (auto* inner = dynamic_cast<Container*>(control))
+      CollectTabStops(*inner, stops);
+    else if (control->Widget().focusPolicy() & Qt::TabFocus)
+      stops.push_back(&control->Widget());
+  }
+}
+
+}  // namespace
+
+Form::Form() : QWidget(nullptr), Component(*this, nullptr), client_(new QWidget(this)) {
+  setAttribute(Qt::WA_StyledBackground);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+Form::~Form() {
+  // Controls that were never given a parent belong to no widget: the window deletes them,
+  // the others go with their parents.
+  while (!components_.empty())
+    delete components_.back();
+}
+
+Component* Form::FindComponent(const QString& name) const {
+  const auto found = std::find_if(components_.begin(), components_.end(),
+                                  [&](const Component* c) { return c->Name() == name; });
+  return found != components_.end() ? *found : nullptr;
+}
+
+void Form::SetMenu(MainMenu& menu) {
+  const int clientHeight = ClientHeight();
+  menu_ = &menu;
+  SetClientSize(ClientWidth(), clientHeight);
+}
+
+void Form::SetClientSize(int width, int height) {
+  resize(width, height + MenuHeight());
+  LayoutFrame();
+}
+
+void Form::SetOuterHeight(int height) {
+  const int frameHeight = frameGeometry().height() - this->height();
+  resize(width(), height - frameHeight);
+  LayoutFrame();
+}
+
+int Form::FontHeight() const {
+  return PixelHeight(font());
+}
+
+int Form::FontSize() const {
+  return PixelsToPoints(FontHeight());
+}
+
+void Form::SetFont(const QString& face, int pixelHeight) {
+  setFont(MakeFont(face, pixelHeight));
+}
+
+void Form::ScaleBy(int numerator, int denominator) {
+  auto scale = [&](int value) { return MulDivRounded(value, numerator, denominator); };
+  const QPoint corner = pos();
+  {
+    const AlignmentHold hold(*this);
+    for (Control* control : std::vector(Controls()))
+      control->ScaleBy(numerator, denominator);
+    SetFont(FontFace(), scale(FontHeight()));
+    SetClientSize(scale(ClientWidth()), scale(ClientHeight()));
+    RememberAnchorDistancesInTree();
+  }
+  move(corner);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayoutFrame();
+}
+
+void Form::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (tabOrderStale_) ApplyTabOrder();
+  if (!event->spontaneous()) emit Showing();
+}
+
+void Form::RemoveComponent(Component& component) {
+  std::erase(components_, &component);
+}
+
+void Form::TabOrderChanged() {
+  tabOrderStale_ = true;
+  if (isVisible()) ApplyTabOrder();
+}
+
+void Form::ApplyTabOrder() {
+  std::vector<QWidget*> stops;
+  CollectTabStops(*this, stops);
+  for (std::size_t i = 1; i < stops.size(); ++i)
+    setTabOrder(stops[i - 1], stops[i]);
+  tabOrderStale_ = false;
+}
+
+void Form::LayoutFrame() {
+  const int menuHeight = MenuHeight();
+  if (menu_ != nullptr) menu_->setGeometry(0, 0, width(), menuHeight);
+  client_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+  Realign();
+}
+
+int Form::MenuHeight() const {
+  return menu_ != nullptr ? menu_->sizeHint().height() : 0;
+}
+
+}  // namespace ombrix::toolkit
