@@ -46,6 +46,7 @@ void Control::SetParent(Container& parent) {
   if (parent_ != nullptr) parent_->Remove(*this);
   parent_ = &parent;
   widget_.setParent(&parent.ClientWidget());
+  widget_.setVisible(visible_);
   parent.Insert(*this);
   RememberAnchorDistances();
   if (Form* window = parent.Window()) window->TabOrderChanged();
@@ -56,6 +57,11 @@ void Control::SetBounds(int left, int top, int width, int height) {
   const QSize size = AdjustedSize({std::max(0, width), std::max(0, height)});
   Place({left, top, size.width(), size.height()});
   RememberAnchorDistances();
+}
+
+void Control::SetVisible(bool visible) {
+  visible_ = visible;
+  if (parent_ != nullptr) widget_.setVisible(visible);
 }
 
 void Control::SetAlign(Align align) {

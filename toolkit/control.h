@@ -52,8 +52,9 @@ class Control : public Component {
   AnchorSet Anchors() const { return anchors_; }
   void SetAnchors(AnchorSet anchors);
 
-  bool Visible() const { return !widget_.isHidden(); }
-  void SetVisible(bool visible) { widget_.setVisible(visible); }
+  // A control is visible unless hidden, and shows as soon as it has a parent.
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
 
   // A control uses its parent's font until it is given one of its own.
   bool ParentFont() const { return parentFont_; }
@@ -96,6 +97,7 @@ class Control : public Component {
   QSize anchoredParentSize_;
   int alignRank_ = 0;
   bool parentFont_ = true;
+  bool visible_ = true;
 };
 
 // What holds controls: a window's client area or a panel. Its controls are kept in the order
