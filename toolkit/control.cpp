@@ -31,7 +31,12 @@ int StripPosition(const Control& control) {
 
 }  // namespace
 
-Control::Control(QWidget& widget, Form& owner) : Component(widget, &owner), widget_(widget) {}
+// A control is made as a child widget of its parent, or of its owner's client area until it
+// has one: a widget that never was a window takes its font from its parent also under a
+// style sheet.
+Control::Control(QWidget& widget, Form& owner) : Component(widget, &owner), widget_(widget) {
+  widget_.hide();
+}
 
 Control::Control(QWidget& widget, Form& owner, Container& parent) : Control(widget, owner) {
   SetParent(parent);
@@ -45,7 +50,7 @@ void Control::SetParent(Container& parent) {
   if (parent_ == &parent) return;
   if (parent_ != nullptr) parent_->Remove(*this);
   parent_ = &parent;
-  widget_.setParent(&parent.ClientWidget());
+  if (widget_.parentWidget() != &parent.ClientWidget()) widget_.setParent(&parent.ClientWidget());
   widget_.setVisible(visible_);
   parent.Insert(*this);
   RememberAnchorDistances();

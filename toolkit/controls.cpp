@@ -6,6 +6,8 @@
 #include <QTextCursor>
 #include <vector>
 
+#include "toolkit/form.h"
+
 namespace ombrix::toolkit {
 namespace {
 
@@ -14,9 +16,11 @@ constexpr int kEditPadding = 8;
 
 }  // namespace
 
-Panel::Panel(Form& owner, Container& parent) : QFrame(nullptr), Control(*this, owner, parent) {
+Panel::Panel(Form& owner, Container& parent)
+    : QFrame(&parent.ClientWidget()), Control(*this, owner, parent) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
+  setAutoFillBackground(true);
 }
 
 void Panel::ScaleBy(int numerator, int denominator) {
@@ -25,12 +29,13 @@ void Panel::ScaleBy(int numerator, int denominator) {
     control->ScaleBy(numerator, denominator);
 }
 
-Label::Label(Form& owner) : QLabel(nullptr), Control(*this, owner) {
+Label::Label(Form& owner) : QLabel(&owner.ClientWidget()), Control(*this, owner) {
   setTextFormat(Qt::PlainText);
   AdjustSize();
 }
 
-Label::Label(Form& owner, Container& parent) : QLabel(nullptr), Control(*this, owner, parent) {
+Label::Label(Form& owner, Container& parent)
+    : QLabel(&parent.ClientWidget()), Control(*this, owner, parent) {
   setTextFormat(Qt::PlainText);
   AdjustSize();
 }
@@ -57,11 +62,12 @@ void Label::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) AdjustSize();
 }
 
-Edit::Edit(Form& owner) : QLineEdit(nullptr), Control(*this, owner) {
+Edit::Edit(Form& owner) : QLineEdit(&owner.ClientWidget()), Control(*this, owner) {
   SetWidth(kNewEditWidth);
 }
 
-Edit::Edit(Form& owner, Container& parent) : QLineEdit(nullptr), Control(*this, owner, parent) {
+Edit::Edit(Form& owner, Container& parent)
+    : QLineEdit(&parent.ClientWidget()), Control(*this, owner, parent) {
   SetWidth(kNewEditWidth);
 }
 
@@ -75,12 +81,12 @@ void Edit::changeEvent(QEvent* event) {
 }
 
 Button::Button(Form& owner, Container& parent)
-    : QPushButton(nullptr), Control(*this, owner, parent) {
+    : QPushButton(&parent.ClientWidget()), Control(*this, owner, parent) {
   setAutoDefault(false);
 }
 
 ComboBox::ComboBox(Form& owner, Container& parent)
-    : QComboBox(nullptr), Control(*this, owner, parent) {}
+    : QComboBox(&parent.ClientWidget()), Control(*this, owner, parent) {}
 
 QStringList ComboBox::Items() const {
   QStringList items;
@@ -96,7 +102,7 @@ void ComboBox::SetItems(const QStringList& items) {
 }
 
 Memo::Memo(Form& owner, Container& parent)
-    : QPlainTextEdit(nullptr), Control(*this, owner, parent) {
+    : QPlainTextEdit(&parent.ClientWidget()), Control(*this, owner, parent) {
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);

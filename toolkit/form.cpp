@@ -21,7 +21,6 @@ void CollectTabStops(Container& container, std::vector<QWidget*>& stops) {
 }  // namespace
 
 Form::Form() : QWidget(nullptr), Component(*this, nullptr), client_(new QWidget(this)) {
-  setAttribute(Qt::WA_StyledBackground);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);

@@ -34,7 +34,7 @@ class ItemPainter : public QStyledItemDelegate {
 };
 
 ListBox::ListBox(Form& owner, Container& parent)
-    : QListWidget(nullptr), Control(*this, owner, parent) {
+    : QListWidget(&parent.ClientWidget()), Control(*this, owner, parent) {
   setItemDelegate(new ItemPainter(*this));
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);

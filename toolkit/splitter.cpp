@@ -24,8 +24,8 @@ class DragLine : public QWidget {
 }  // namespace
 
 Splitter::Splitter(Form& owner, Container& parent, Align align)
-    : QWidget(nullptr), Control(*this, owner, parent) {
-  setAttribute(Qt::WA_StyledBackground);
+    : QWidget(&parent.ClientWidget()), Control(*this, owner, parent) {
+  setAutoFillBackground(true);
   SetAlign(align);
   setCursor(Vertical() ? Qt::SplitHCursor : Qt::SplitVCursor);
 }

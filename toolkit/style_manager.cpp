@@ -1,9 +1,19 @@
 #include "toolkit/style_manager.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaEnum>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QWidget>
+#include <cassert>
 
 #include "toolkit/application.h"
 
@@ -11,20 +21,86 @@ namespace ombrix::toolkit {
 namespace {
 
 constexpr char kStyleFolder[] = ":/ombrix/styles";
+constexpr char kDrawing[] = "Fusion";
+
+// How the program looked before any style was applied.
+struct PlainLook {
+  QString styleName;
+  QPalette palette;
+};
+
+PlainLook& Plain() {
+  static PlainLook look{QApplication::style()->name(), QApplication::palette()};
+  return look;
+}
 
 QString& ActiveName() {
   static QString name = kPlainStyle;
   return name;
 }
 
-QFileInfoList StyleSheets() {
-  return QDir(kStyleFolder).entryInfoList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name);
+QFileInfoList StyleFiles() {
+  return QDir(kStyleFolder).entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
 }
 
-QString LoadSheet(const QFileInfo& sheet) {
-  QFile file(sheet.filePath());
-  file.open(QIODevice::ReadOnly | QIODevice::Text);
-  return QString::fromUtf8(file.readAll());
+QJsonObject LoadDescription(const QFileInfo& file) {
+  QFile source(file.filePath());
+  source.open(QIODevice::ReadOnly);
+  const QJsonDocument description = QJsonDocument::fromJson(source.readAll());
+  assert(description.isObject());
+  return description.object();
+}
+
+QPalette WithColours(QPalette palette, const QJsonObject& colours) {
+  const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
+  for (auto colour = colours.begin(); colour != colours.end(); ++colour) {
+    bool known = false;
+    const int role = roles.keyToValue(colour.key().toLatin1().constData(), &known);
+    assert(known);
+    palette.setColor(static_cast<QPalette::ColorRole>(role), QColor(colour->toString()));
+  }
+  return palette;
+}
+
+class PaletteStyle : public QProxyStyle {
+ public:
+  explicit PaletteStyle(const QJsonObject& description)
+      : QProxyStyle(QStyleFactory::create(kDrawing)),
+        palette_(WithColours(baseStyle()->standardPalette(), description["palette"].toObject())),
+        widgets_(description["widgets"].toObject()) {}
+
+  QPalette standardPalette() const override { return palette_; }
+
+  using QProxyStyle::polish;
+  void polish(QWidget* widget) override {
+    QProxyStyle::polish(widget);
+    for (auto colours = widgets_.begin(); colours != widgets_.end(); ++colours) {
+      if (widget->inherits(colours.key().toLatin1().constData()))
+        widget->setPalette(WithColours(widget->palette(), colours->toObject()));
+    }
+  }
+
+  using QProxyStyle::unpolish;
+  void unpolish(QWidget* widget) override {
+    for (auto colours = widgets_.begin(); colours != widgets_.end(); ++colours) {
+      if (widget->inherits(colours.key().toLatin1().constData())) widget->setPalette(QPalette());
+    }
+    QProxyStyle::unpolish(widget);
+  }
+
+ private:
+  QPalette palette_;
+  QJsonObject widgets_;
+};
+
+// Qt hands a new application palette to windows only once they are on the screen; hidden
+// windows take it here.
+void ApplyPalette(const QPalette& palette) {
+  QApplication::setPalette(palette);
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    QEvent change(QEvent::ApplicationPaletteChange);
+    QApplication::sendEvent(window, &change);
+  }
 }
 
 }  // namespace
@@ -34,8 +110,8 @@ StyleNotFound::StyleNotFound(const QString& name)
 
 QStringList StyleManager::StyleNames() {
   QStringList names{kPlainStyle};
-  for (const QFileInfo& sheet : StyleSheets())
-    names.append(sheet.completeBaseName());
+  for (const QFileInfo& file : StyleFiles())
+    names.append(file.completeBaseName());
   return names;
 }
 
@@ -45,15 +121,19 @@ QString StyleManager::ActiveStyle() {
 
 void StyleManager::SetStyle(const QString& name) {
   if (name.compare(ActiveName(), Qt::CaseInsensitive) == 0) return;
+  const PlainLook& plain = Plain();
   if (name.compare(kPlainStyle, Qt::CaseInsensitive) == 0) {
-    qApp->setStyleSheet(QString());
+    QApplication::setStyle(plain.styleName);
+    ApplyPalette(plain.palette);
     ActiveName() = kPlainStyle;
     return;
   }
-  for (const QFileInfo& sheet : StyleSheets()) {
-    if (name.compare(sheet.completeBaseName(), Qt::CaseInsensitive) == 0) {
-      qApp->setStyleSheet(LoadSheet(sheet));
-      ActiveName() = sheet.completeBaseName();
+  for (const QFileInfo& file : StyleFiles()) {
+    if (name.compare(file.completeBaseName(), Qt::CaseInsensitive) == 0) {
+      auto* style = new PaletteStyle(LoadDescription(file));
+      QApplication::setStyle(style);
+      ApplyPalette(style->standardPalette());
+      ActiveName() = file.completeBaseName();
       return;
     }
   }

@@ -1,7 +1,14 @@
-// Visual styles, applied to all windows at once. The first style is the unstyled look,
-// listed as kPlainStyle; after it come the Qt style sheets that the program carries in its
-// resources under :/ombrix/styles/, each named by its file ("Auric.qss" is the style "Auric").
+// Visual styles, applied to all windows at once. The first style is the unstyled look, listed
+// as kPlainStyle; after it come the styles the program carries in its resources under
+// :/ombrix/styles/, each a JSON file named after its style ("Auric.json" is the style "Auric").
 // Names compare without regard to case.
+//
+// A style draws like Qt's Fusion in the colours its file gives: "palette" sets colour roles
+// of QPalette for every control, "widgets" sets the roles that differ for the controls of a
+// class and its subclasses. A colour that the program gives a control itself stays.
+//
+//   {"palette": {"Window": "#f4ecd8", "Highlight": "#8a6a1a"},
+//    "widgets": {"QMenuBar": {"Window": "#5b4512"}}}
 //
 //   StyleNames() == {"Plain", "Auric"}     SetStyle("auric") makes "Auric" the active style
 //   SetStyle("Neon") throws StyleNotFound: "Style 'Neon' not found"

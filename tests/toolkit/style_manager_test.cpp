@@ -1,7 +1,8 @@
 #include "toolkit/style_manager.h"
 
 #include <QApplication>
-#include <QImage>
+#include <QColor>
+#include <QPalette>
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,18 @@
 namespace ombrix::toolkit {
 namespace {
 
-// The tests carry one style sheet of their own, "Slate", which paints panels #123456.
+// The tests carry one style of their own, "Slate": windows #123456, fields #654321.
 class StyleManagerTest : public testing::Test {
  protected:
   ~StyleManagerTest() override { StyleManager::SetStyle(kPlainStyle); }
 };
 
-QColor PanelColour(Form& form) {
-  auto* panel = new Panel(form, form);
-  panel->SetBounds(0, 0, 40, 40);
-  form.show();
-  return panel->grab().toImage().pixelColor(10, 10);
+QColor Colour(QWidget& widget, QPalette::ColorRole role) {
+  widget.ensurePolished();
+  return widget.palette().color(role);
 }
 
-TEST_F(StyleManagerTest, ListsTheUnstyledLookFirstThenTheCarriedSheets) {
+TEST_F(StyleManagerTest, ListsTheUnstyledLookFirstThenTheCarriedStyles) {
   EXPECT_EQ(StyleManager::StyleNames(), QStringList({"Plain", "Slate"}));
   EXPECT_EQ(StyleManager::ActiveStyle(), "Plain");
 }
@@ -33,14 +32,25 @@ TEST_F(StyleManagerTest, ListsTheUnstyledLookFirstThenTheCarriedSheets) {
 TEST_F(StyleManagerTest, AppliesAStyleByNameWithoutRegardToCaseToAllWindows) {
   Form first;
   Form second;
+  auto* field = new Edit(second, second);
+  auto* warning = new Label(second, second);
+  warning->SetFontColor(Qt::red);
+  const QColor plainWindow = Colour(first, QPalette::Window);
+  const QColor plainBase = Colour(*field, QPalette::Base);
+
   StyleManager::SetStyle("sLATE");
   EXPECT_EQ(StyleManager::ActiveStyle(), "Slate");
-  EXPECT_EQ(PanelColour(first), QColor("#123456"));
-  EXPECT_EQ(PanelColour(second), QColor("#123456"));
+  EXPECT_EQ(Colour(first, QPalette::Window), QColor("#123456"));
+  EXPECT_EQ(Colour(second, QPalette::Window), QColor("#123456"));
+  EXPECT_EQ(Colour(second, QPalette::Base), QColor("#fedcba"));
+  EXPECT_EQ(Colour(*field, QPalette::Base), QColor("#654321"));
+  EXPECT_EQ(Colour(*warning, QPalette::WindowText), QColor(Qt::red));
 
   StyleManager::SetStyle("plain");
   EXPECT_EQ(StyleManager::ActiveStyle(), "Plain");
-  EXPECT_TRUE(qApp->styleSheet().isEmpty());
+  EXPECT_EQ(Colour(first, QPalette::Window), plainWindow);
+  EXPECT_EQ(Colour(*field, QPalette::Base), plainBase);
+  EXPECT_EQ(Colour(*warning, QPalette::WindowText), QColor(Qt::red));
 }
 
 TEST_F(StyleManagerTest, UnknownNameThrowsAndKeepsTheActiveStyle) {
