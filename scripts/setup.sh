@@ -8,7 +8,7 @@ readonly OMBRIX_PACKAGES=(
 )
 
 # What the scripts that run the real window under a virtual display need on top.
-readonly OMBRIX_DISPLAY_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick)
+readonly OMBRIX_DISPLAY_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick python3)
 
 ombrix_missing_packages() {
   local package

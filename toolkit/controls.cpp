@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QStyle>
 #include <QTextCursor>
 #include <vector>
 
@@ -69,6 +70,15 @@ Edit::Edit(Form& owner) : QLineEdit(&owner.ClientWidget()), Control(*this, owner
 Edit::Edit(Form& owner, Container& parent)
     : QLineEdit(&parent.ClientWidget()), Control(*this, owner, parent) {
   SetWidth(kNewEditWidth);
+}
+
+void Edit::SetReadOnly(bool readOnly) {
+  if (readOnly == isReadOnly()) return;
+  setReadOnly(readOnly);
+  if (testAttribute(Qt::WA_WState_Polished)) {
+    style()->unpolish(this);
+    style()->polish(this);
+  }
 }
 
 QSize Edit::AdjustedSize(QSize requested) const {

@@ -70,7 +70,8 @@ class Edit : public QLineEdit, public Control {
   QString Text() const { return text(); }
   void SetText(const QString& text) { setText(text); }
   bool ReadOnly() const { return isReadOnly(); }
-  void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
+  // The style may colour read-only fields apart.
+  void SetReadOnly(bool readOnly);
 
  protected:
   QSize AdjustedSize(QSize requested) const override;

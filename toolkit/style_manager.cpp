@@ -62,6 +62,18 @@ QPalette WithColours(QPalette palette, const QJsonObject& colours) {
   return palette;
 }
 
+// A key of "widgets" names a class, optionally with a boolean property that must be true:
+// "QLineEdit" or "QLineEdit[readOnly]".
+QByteArray ClassOf(const QString& key) {
+  return key.section('[', 0, 0).toLatin1();
+}
+
+bool Matches(const QWidget& widget, const QString& key) {
+  if (!widget.inherits(ClassOf(key).constData())) return false;
+  const QString property = key.section('[', 1).chopped(key.contains('[') ? 1 : 0);
+  return property.isEmpty() || widget.property(property.toLatin1().constData()).toBool();
+}
+
 class PaletteStyle : public QProxyStyle {
  public:
   explicit PaletteStyle(const QJsonObject& description)
@@ -75,7 +87,7 @@ class PaletteStyle : public QProxyStyle {
   void polish(QWidget* widget) override {
     QProxyStyle::polish(widget);
     for (auto colours = widgets_.begin(); colours != widgets_.end(); ++colours) {
-      if (widget->inherits(colours.key().toLatin1().constData()))
+      if (Matches(*widget, colours.key()))
         widget->setPalette(WithColours(widget->palette(), colours->toObject()));
     }
   }
@@ -83,7 +95,7 @@ class PaletteStyle : public QProxyStyle {
   using QProxyStyle::unpolish;
   void unpolish(QWidget* widget) override {
     for (auto colours = widgets_.begin(); colours != widgets_.end(); ++colours) {
-      if (widget->inherits(colours.key().toLatin1().constData())) widget->setPalette(QPalette());
+      if (widget->inherits(ClassOf(colours.key()).constData())) widget->setPalette(QPalette());
     }
     QProxyStyle::unpolish(widget);
   }

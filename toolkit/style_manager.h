@@ -5,10 +5,12 @@
 //
 // A style draws like Qt's Fusion in the colours its file gives: "palette" sets colour roles
 // of QPalette for every control, "widgets" sets the roles that differ for the controls of a
-// class and its subclasses. A colour that the program gives a control itself stays.
+// class and its subclasses, optionally only while a boolean property of theirs is true. The
+// style owns the colours of the classes it names; any other colour that the program gives a
+// control itself stays.
 //
 //   {"palette": {"Window": "#f4ecd8", "Highlight": "#8a6a1a"},
-//    "widgets": {"QMenuBar": {"Window": "#5b4512"}}}
+//    "widgets": {"QMenuBar": {"Window": "#5b4512"}, "QLineEdit[readOnly]": {"Base": "#f1e6c8"}}}
 //
 //   StyleNames() == {"Plain", "Auric"}     SetStyle("auric") makes "Auric" the active style
 //   SetStyle("Neon") throws StyleNotFound: "Style 'Neon' not found"

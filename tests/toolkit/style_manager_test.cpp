@@ -13,7 +13,8 @@
 namespace ombrix::toolkit {
 namespace {
 
-// The tests carry one style of their own, "Slate": windows #123456, fields #654321.
+// The tests carry one style of their own, "Slate": windows #123456, fields #654321, the text
+// of read-only fields #abcdef.
 class StyleManagerTest : public testing::Test {
  protected:
   ~StyleManagerTest() override { StyleManager::SetStyle(kPlainStyle); }
@@ -43,6 +44,10 @@ TEST_F(StyleManagerTest, AppliesAStyleByNameWithoutRegardToCaseToAllWindows) {
   EXPECT_EQ(Colour(first, QPalette::Window), QColor("#123456"));
   EXPECT_EQ(Colour(second, QPalette::Window), QColor("#123456"));
   EXPECT_EQ(Colour(second, QPalette::Base), QColor("#fedcba"));
+  EXPECT_EQ(Colour(*field, QPalette::Base), QColor("#654321"));
+  EXPECT_NE(Colour(*field, QPalette::Text), QColor("#abcdef"));
+  field->SetReadOnly(true);
+  EXPECT_EQ(Colour(*field, QPalette::Text), QColor("#abcdef"));
   EXPECT_EQ(Colour(*field, QPalette::Base), QColor("#654321"));
   EXPECT_EQ(Colour(*warning, QPalette::WindowText), QColor(Qt::red));
 
