@@ -27,8 +27,7 @@ Form::Form() : QWidget(nullptr), Component(*this, nullptr), client_(new QWidget(
 }
 
 Form::~Form() {
-  // Controls that were never given a parent belong to no widget: the window deletes them,
-  // the others go with their parents.
+  // The window deletes what it owns, newest first; a panel takes its controls with it.
   while (!components_.empty())
     delete components_.back();
 }

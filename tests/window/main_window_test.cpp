@@ -142,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StoredWindowTest, HoldsItsOwnFontsCaptionAndEmptyListsBeforeCreation) {
   TForm1 form;
   EXPECT_EQ(form.Caption(), "Harnwick Ombrix");
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(form.ClientWidth(), 596);
   EXPECT_EQ(form.ClientHeight(), 456);
   EXPECT_EQ(form.FontFace(), "Tahoma");
