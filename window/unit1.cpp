@@ -192,6 +192,21 @@ void TForm1::BuildMenu() {
 void TForm1::BindEvents() {
   toolkit::BindEvent(this, &Form::Created, this, &TForm1::FormCreate);
   toolkit::BindEvent(cbStyles, &QComboBox::activated, this, &TForm1::cbStylesChange);
+
+  toolkit::BindEvent(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  toolkit::BindEvent(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  toolkit::BindEvent(ListBox1, &toolkit::ListBox::Clicked, this, &TForm1::ListBox1Click);
+  toolkit::BindEvent(Calculate, &QPushButton::clicked, this, &TForm1::CalculateClick);
+  toolkit::BindEvent(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  toolkit::BindEvent(ListBox2, &toolkit::ListBox::Clicked, this, &TForm1::ListBox2Click);
+
+  for (toolkit::Edit* entry : {Edit1, Edit2}) {
+    toolkit::BindEvent(entry, &QLineEdit::returnPressed, this, &TForm1::Button1Click);
+  }
+  for (toolkit::Edit* entry : {Edit3, Edit4}) {
+    toolkit::BindEvent(entry, &QLineEdit::returnPressed, this, &TForm1::CalculateClick);
+  }
+  toolkit::BindEvent(Edit8, &QLineEdit::returnPressed, this, &TForm1::Button3Click);
 }
 
 void TForm1::FormCreate() {

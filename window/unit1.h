@@ -23,6 +23,14 @@ class TForm1 : public toolkit::Form {
   void FormCreate();
   void cbStylesChange();
 
+  // The calculators' handlers; Enter in an entry field runs its calculator's Calculate.
+  void Button1Click();
+  void Button2Click();
+  void ListBox1Click();
+  void CalculateClick();
+  void Button3Click();
+  void ListBox2Click();
+
   // Level converter, left of Splitter1.
   toolkit::Splitter* Splitter1;
   toolkit::Panel* Panel2;

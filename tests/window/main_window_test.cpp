@@ -8,6 +8,7 @@
 
 #include "arithmetic/level_units.h"
 #include "tests/support/toolkit_testing.h"
+#include "tests/window/main_window_fixture.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
 #include "toolkit/style_manager.h"
@@ -162,28 +163,9 @@ TEST(StoredWindowTest, HoldsItsOwnFontsCaptionAndEmptyListsBeforeCreation) {
   EXPECT_EQ(form.about1->Caption(), "about");
 }
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public MainWindowFixture {
  protected:
-  MainWindowTest() = default;
-  ~MainWindowTest() override {
-    delete Form1;
-    Form1 = nullptr;
-    toolkit::StyleManager::SetStyle(toolkit::kPlainStyle);
-    toolkit::Application::Instance().SetTitle(title_);
-  }
-
   static int RowHeight() { return LineHeight(16) + 8; }
-
-  // Creates the main window as the program does, under the program's title.
-  static TForm1& CreateMainWindow() {
-    toolkit::Application::Instance().SetTitle("Harnwick Ombrix");
-    UiFontSize = 0;
-    toolkit::Application::Instance().CreateForm(Form1);
-    return *Form1;
-  }
-
-  QString title_ = toolkit::Application::Instance().Title();
-  TForm1& form_ = CreateMainWindow();
 };
 
 TEST_F(MainWindowTest, IsEightHundredPixelsHighWithItsCaption) {

@@ -1,0 +1,51 @@
+// The reflection calculator's handlers: Calculate and the input list, over Edit8, the status
+// line Label10 and the result fields "Label2_0" to "Label2_3".
+#include <vector>
+
+#include "arithmetic/level_units.h"
+#include "calculators/reflection_calculator.h"
+#include "window/form_fields.h"
+#include "window/unit1.h"
+
+namespace ombrix {
+namespace {
+
+using EditField = ControlTextField<toolkit::Edit>;
+
+class FormReflectionPanel : public ReflectionPanel {
+ public:
+  explicit FormReflectionPanel(TForm1& form)
+      : form_(form), entry_(*form.Edit8), status_(*form.Label10) {
+    results_.reserve(static_cast<std::size_t>(ReflectionOutputNames.Count()));
+    for (int row = 0; row < ReflectionOutputNames.Count(); ++row) {
+      results_.emplace_back(*form.Find<toolkit::Edit>(QString("Label2_%1").arg(row)));
+    }
+  }
+
+  int SelectedInputKind() const override { return form_.ListBox2->ItemIndex(); }
+  TextField& Entry() override { return entry_; }
+  TextField& Status() override { return status_; }
+  TextField& Result(int row) override { return results_.at(static_cast<std::size_t>(row)); }
+  PlainMessageBox& MessageBox() override { return messageBox_; }
+
+ private:
+  TForm1& form_;
+  EditField entry_;
+  ControlTextField<toolkit::Label> status_;
+  std::vector<EditField> results_;
+  ApplicationMessageBox messageBox_;
+};
+
+}  // namespace
+
+void TForm1::Button3Click() {
+  FormReflectionPanel panel(*this);
+  CalculateReflection(panel);
+}
+
+void TForm1::ListBox2Click() {
+  FormReflectionPanel panel(*this);
+  SelectReflectionInput(panel);
+}
+
+}  // namespace ombrix
