@@ -10,6 +10,11 @@ readonly OMBRIX_PACKAGES=(
 # What the scripts that run the real window under a virtual display need on top.
 readonly OMBRIX_DISPLAY_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick python3)
 
+# What building the Debian package needs on top (cpack's DEB generator reads the programs'
+# library needs with file and dpkg-shlibdeps), and what checking the installed package needs.
+readonly OMBRIX_PACKAGING_PACKAGES=(dpkg-dev file)
+readonly OMBRIX_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream)
+
 ombrix_missing_packages() {
   local package
   for package in "$@"; do
