@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it on this machine and checks it as a user meets it:
+# the installed desktop entry and AppStream metadata validate, the entry's icon is there,
+# its command is found on PATH and starts the window (offscreen), and the installed ombrix
+# computes. Removes the package again at the end, also when a check fails. It installs
+# into the system, so it runs as root, on a machine that can be spared for it (CI).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+
+readonly package=harnwick-ombrix
+
+if ((EUID != 0)); then
+  echo "This installs $package into the system: run it as root." >&2
+  exit 1
+fi
+if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then
+  echo "$package is installed already; remove it first with: dpkg -r $package" >&2
+  exit 1
+fi
+ombrix_ensure_packages "${OMBRIX_INSTALL_CHECK_PACKAGES[@]}"
+
+scripts/package.sh
+debs=(build/package/"$package"_*.deb)
+((${#debs[@]} == 1)) || { echo "Expected one package, found: ${debs[*]}" >&2; exit 1; }
+
+remove_package() {
+  dpkg -r "$package" >/dev/null
+  echo "Removed $package."
+}
+trap remove_package EXIT
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$PWD/${debs[0]}"
+
+passed=0
+failed=0
+check() {
+  local name=$1
+  shift
+  if "$@"; then
+    echo "ok: $name"
+    passed=$((passed + 1))
+  else
+    echo "FAILED: $name"
+    failed=$((failed + 1))
+  fi
+}
+
+installed_file() {
+  dpkg -L "$package" | grep -m 1 -E "$1"
+}
+desktop=$(installed_file '^/usr/share/applications/[^/]+\.desktop$')
+metainfo=$(installed_file '^/usr/share/metainfo/[^/]+\.metainfo\.xml$')
+entry_value() {
+  sed -n "s/^$1=//p;T;q" "$desktop"
+}
+
+icon_installed() {
+  compgen -G "/usr/share/icons/hicolor/*/apps/$(entry_value Icon).*" >/dev/null
+}
+
+exec_command() {
+  entry_value Exec | cut -d ' ' -f 1
+}
+
+# The command is the package's own program, not one that happens to be on PATH already.
+exec_on_path() {
+  local program
+  program=$(command -v "$(exec_command)") && dpkg -S "$program" | grep -q "^$package:"
+}
+
+window_starts() {
+  local pid
+  QT_QPA_PLATFORM=offscreen "$(exec_command)" &
+  pid=$!
+  sleep 2
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid" || echo "The window ended early with status $?." >&2
+    return 1
+  fi
+  kill "$pid"
+  wait "$pid" || true
+}
+
+ombrix_level_first_line() {
+  local output
+  output=$(ombrix level 0 dBm)
+  [[ ${output%%$'\n'*} == "107.0 dBuv" ]] || {
+    echo "ombrix level 0 dBm printed:" >&2
+    echo "$output" >&2
+    return 1
+  }
+}
+
+release_matches_package() {
+  local version
+  version=$(dpkg-query -W -f='${Version}' "$package")
+  grep -q "<release version=\"$version\"" "$metainfo"
+}
+
+check "desktop entry validates ($desktop)" desktop-file-validate "$desktop"
+check "AppStream metadata validates ($metainfo)" appstreamcli validate --no-net "$metainfo"
+check "AppStream metadata names this release" release_matches_package
+check "desktop entry's icon is installed" icon_installed
+check "desktop entry's command is the package's, on PATH" exec_on_path
+check "window starts from the desktop entry's command and keeps running" window_starts
+check "ombrix level 0 dBm prints 107.0 dBuv first" ombrix_level_first_line
+check "the window's font is installed" test -f /usr/share/wine/fonts/tahoma.ttf
+
+echo "$passed passed, $failed failed"
+((failed == 0))
