@@ -1,10 +1,15 @@
 // A test fixture that creates the main window as the program does, under the program's
-// title, and removes it again afterwards.
+// title, and removes it again afterwards; and a user's drag of a splitter.
 #pragma once
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPoint>
 
 #include <gtest/gtest.h>
 
 #include "toolkit/application.h"
+#include "toolkit/splitter.h"
 #include "toolkit/style_manager.h"
 #include "window/unit1.h"
 
@@ -30,5 +35,20 @@ class MainWindowFixture : public testing::Test {
   QString title_ = toolkit::Application::Instance().Title();
   TForm1& form_ = CreateMainWindow();
 };
+
+// Presses the mouse on the splitter, moves it by `offset` and releases it there.
+inline void DragSplitter(toolkit::Splitter& splitter, QPoint offset) {
+  const QPoint start(1, 1);
+  QMouseEvent press(QEvent::MouseButtonPress, start, splitter.mapToGlobal(start), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, start + offset, splitter.mapToGlobal(start + offset),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, start + offset,
+                      splitter.mapToGlobal(start + offset), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(&splitter, &press);
+  QApplication::sendEvent(&splitter, &move);
+  QApplication::sendEvent(&splitter, &release);
+}
 
 }  // namespace ombrix

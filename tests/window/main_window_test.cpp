@@ -39,20 +39,6 @@ QString TextOf(const toolkit::Component* component) {
   return {};
 }
 
-void Drag(toolkit::Splitter& splitter, QPoint offset) {
-  const QPoint start(1, 1);
-  QMouseEvent press(QEvent::MouseButtonPress, start, splitter.mapToGlobal(start), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent move(QEvent::MouseMove, start + offset, splitter.mapToGlobal(start + offset),
-                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, start + offset,
-                      splitter.mapToGlobal(start + offset), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(&splitter, &press);
-  QApplication::sendEvent(&splitter, &move);
-  QApplication::sendEvent(&splitter, &release);
-}
-
 struct StoredControl {
   const char* name;
   const char* parent;
@@ -270,7 +256,7 @@ TEST_F(MainWindowTest, SelectsAndAppliesTheStyleAuric) {
 }
 
 TEST_F(MainWindowTest, Splitter1WidensPanel2AndStretchesTheLevelResults) {
-  Drag(*form_.Splitter1, {50, 0});
+  DragSplitter(*form_.Splitter1, {50, 0});
   EXPECT_EQ(form_.Panel2->Width(), 379);
   EXPECT_EQ(form_.Find<toolkit::Edit>("Label1_0")->Width(), 171);
   EXPECT_EQ(form_.Find<toolkit::Edit>("Label1_17")->Width(), 171);
@@ -278,7 +264,7 @@ TEST_F(MainWindowTest, Splitter1WidensPanel2AndStretchesTheLevelResults) {
   EXPECT_EQ(form_.Panel3->Width(), 212);
   EXPECT_EQ(form_.Find<toolkit::Edit>("Label2_0")->Width(), 62);
 
-  Drag(*form_.Splitter1, {-100, 0});
+  DragSplitter(*form_.Splitter1, {-100, 0});
   EXPECT_EQ(form_.Panel2->Width(), 279);
   EXPECT_EQ(form_.Find<toolkit::Edit>("Label2_3")->Width(), 162);
 }
