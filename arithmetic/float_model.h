@@ -8,6 +8,7 @@
 //   Div(1, 0)    raises EZeroDivide      Div(0, 0)  raises EInvalidOp
 //   Log10(0)     raises EZeroDivide      Log10(+inf) is +inf
 //   RoundToDouble(1e400L) raises EOverflow, RoundToDouble(1e-400L) is 0
+//   RoundToInteger(102.5) is 102 (halves go to the even neighbour)
 #pragma once
 
 #include <algorithm>
@@ -129,6 +130,17 @@ inline double RoundToDouble(long double x) {
   const double rounded = static_cast<double>(x);
   if (std::isinf(rounded) && !std::isinf(x)) throw EOverflow();
   return rounded;
+}
+
+// x rounded to the nearest whole number, a value halfway between two going to the even one;
+// NaN, an infinity or a whole number outside the 64-bit integer range fails.
+//   RoundToInteger(12.5) == 12    RoundToInteger(13.5) == 14    RoundToInteger(-0.5) == 0
+inline long long RoundToInteger(long double x) {
+  constexpr long double kIntegerLimit = 0x1p63L;
+  long double whole = std::round(x);  // halves away from zero
+  if (std::fabs(whole - x) == 0.5L && std::fmod(whole, 2.0L) != 0) whole -= std::copysign(1.0L, x);
+  if (!(whole >= -kIntegerLimit && whole < kIntegerLimit)) throw EInvalidOp();
+  return static_cast<long long>(whole);
 }
 
 // Runs a computation that yields a text; any floating-point failure inside it yields "INF".

@@ -16,6 +16,10 @@ constexpr long double kInf = std::numeric_limits<long double>::infinity();
 constexpr long double kMax = std::numeric_limits<long double>::max();
 constexpr long double kMinNormal = std::numeric_limits<long double>::min();
 
+long double Whole(long double x) {
+  return static_cast<long double>(RoundToInteger(x));
+}
+
 enum class Outcome { kValue, kInvalidOp, kZeroDivide, kOverflow };
 
 Outcome RunOperation(const std::function<long double()>& operation, long double& value) {
@@ -111,7 +115,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Outcome::kValue},
         OperationCase{"double_of_max_plus_half_unit",
                       [] { return RoundToDouble(std::numeric_limits<double>::max() + 0x1p970L); },
-                      Outcome::kOverflow}),
+                      Outcome::kOverflow},
+        OperationCase{"integer_of_nan",
+                      [] { return Whole(std::numeric_limits<long double>::quiet_NaN()); },
+                      Outcome::kInvalidOp},
+        OperationCase{"integer_of_inf", [] { return Whole(kInf); }, Outcome::kInvalidOp},
+        OperationCase{"integer_of_2_pow_63", [] { return Whole(0x1p63L); }, Outcome::kInvalidOp},
+        OperationCase{"integer_of_largest", [] { return Whole(0x1p63L - 1); }, Outcome::kValue},
+        // Halfway below 2^63 the even neighbour is 2^63 itself.
+        OperationCase{"integer_of_2_pow_63_minus_half", [] { return Whole(0x1p63L - 0.5L); },
+                      Outcome::kInvalidOp},
+        OperationCase{"integer_of_minus_2_pow_63", [] { return Whole(-0x1p63L); }, Outcome::kValue},
+        OperationCase{"integer_of_minus_2_pow_63_minus_one", [] { return Whole(-0x1p63L - 1); },
+                      Outcome::kInvalidOp}),
     [](const testing::TestParamInfo<OperationCase>& row) { return row.param.name; });
 
 TEST(CheckedOperations, KeepSignsAndValuesOfWhatPasses) {
@@ -131,6 +147,20 @@ TEST(CheckedOperations, KeepSignsAndValuesOfWhatPasses) {
   EXPECT_EQ(ScaleByPowerOfTwo(1, -16445), std::numeric_limits<long double>::denorm_min());
   EXPECT_EQ(ScaleByPowerOfTwo(1, -16446), 0);
   EXPECT_EQ(ScaleByPowerOfTwo(3, -16446), 2 * std::numeric_limits<long double>::denorm_min());
+}
+
+TEST(RoundToInteger, SendsOnlyExactHalvesToTheEvenNeighbour) {
+  EXPECT_EQ(RoundToInteger(12.5L), 12);
+  EXPECT_EQ(RoundToInteger(13.5L), 14);
+  EXPECT_EQ(RoundToInteger(102.5L), 102);
+  EXPECT_EQ(RoundToInteger(-0.5L), 0);
+  EXPECT_EQ(RoundToInteger(-1.5L), -2);
+  EXPECT_EQ(RoundToInteger(-2.5L), -2);
+  EXPECT_EQ(RoundToInteger(12.5L + 0x1p-59L), 13);  // one unit above the half
+  EXPECT_EQ(RoundToInteger(117.5L - 0x1p-57L), 117);
+  EXPECT_EQ(RoundToInteger(-0.4L), 0);
+  EXPECT_EQ(RoundToInteger(0x1p62L + 0.5L), 1LL << 62);
+  EXPECT_EQ(RoundToInteger(-0x1p63L), std::numeric_limits<long long>::min());
 }
 
 TEST(CheckedOperations, LetNaNOperandsThrough) {
