@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "toolkit/fonts.h"
@@ -78,7 +79,12 @@ void Form::ScaleBy(int numerator, int denominator) {
     SetClientSize(scale(ClientWidth()), scale(ClientHeight()));
     RememberAnchorDistancesInTree();
   }
-  move(corner);
+  // A window that the system is still to place, scaled as it is first shown, stays unplaced.
+  if (HasPlace()) move(corner);
+}
+
+bool Form::HasPlace() const {
+  return testAttribute(Qt::WA_Moved) || (windowHandle() != nullptr && windowHandle()->isVisible());
 }
 
 void Form::resizeEvent(QResizeEvent* event) {

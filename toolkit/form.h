@@ -54,7 +54,8 @@ class Form : public QWidget, public Component, public Container {
 
   // Proportional scaling by numerator / denominator, with every product rounded halves away
   // from zero: positions, edges and own fonts of all controls, the window's font and its
-  // client size. The window keeps its place; anchors then hold relative to the new sizes.
+  // client size. The window keeps its place, or leaves it to the system if it has none yet;
+  // anchors then hold relative to the new sizes.
   void ScaleBy(int numerator, int denominator);
 
   // Holds back alignment and anchoring while a layout is built or rescaled; when the last
@@ -96,6 +97,8 @@ class Form : public QWidget, public Component, public Container {
   void ApplyTabOrder();
   void LayoutFrame();
   int MenuHeight() const;
+  // Whether the window is on screen or was put at a place of the program's choosing.
+  bool HasPlace() const;
 
   QWidget* client_;
   MainMenu* menu_ = nullptr;

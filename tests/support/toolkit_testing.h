@@ -1,5 +1,5 @@
-// Test support for the toolkit: a recorder of the message boxes shown while it exists, and
-// printers for Qt strings, rectangles and boxes in GoogleTest's messages.
+// Test support for the toolkit: a recorder of the message boxes shown while it exists, a screen
+// of a chosen width, and printers for Qt strings, rectangles and boxes in GoogleTest's messages.
 #pragma once
 
 #include <QRect>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "toolkit/application.h"
+#include "toolkit/screen.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
@@ -49,6 +50,19 @@ class MessageRecorder {
 
   std::vector<Message> shown_;
   std::unique_ptr<MessageBoxes> previous_;
+};
+
+// While it exists, the toolkit measures the screen as `width` physical pixels wide.
+class ScreenWidthOverride {
+ public:
+  explicit ScreenWidthOverride(int width)
+      : previous_(SetScreenPixelWidthSource([width] { return width; })) {}
+  ScreenWidthOverride(const ScreenWidthOverride&) = delete;
+  ScreenWidthOverride& operator=(const ScreenWidthOverride&) = delete;
+  ~ScreenWidthOverride() { SetScreenPixelWidthSource(std::move(previous_)); }
+
+ private:
+  ScreenWidthSource previous_;
 };
 
 }  // namespace ombrix::toolkit

@@ -106,5 +106,14 @@ TEST(FormTest, ShowingIsSignalledEachTimeTheWindowIsShown) {
   EXPECT_EQ(showing.count(), 2);
 }
 
+TEST(FormTest, ScalingAsItIsFirstShownLeavesThePlacementToTheSystem) {
+  Form form;
+  form.SetClientSize(100, 80);
+  QObject::connect(&form, &Form::Showing, &form, [&form] { form.ScaleBy(2, 1); });
+  form.show();
+  EXPECT_EQ(form.ClientWidth(), 200);
+  EXPECT_FALSE(form.testAttribute(Qt::WA_Moved));
+}
+
 }  // namespace
 }  // namespace ombrix::toolkit
