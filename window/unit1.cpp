@@ -8,7 +8,9 @@
 
 #include "arithmetic/level_units.h"
 #include "toolkit/application.h"
+#include "toolkit/screen.h"
 #include "toolkit/style_manager.h"
+#include "window/display_scaling.h"
 
 namespace ombrix {
 
@@ -191,6 +193,7 @@ void TForm1::BuildMenu() {
 
 void TForm1::BindEvents() {
   toolkit::BindEvent(this, &Form::Created, this, &TForm1::FormCreate);
+  toolkit::BindEvent(this, &Form::Showing, this, &TForm1::FormShow);
   toolkit::BindEvent(cbStyles, &QComboBox::activated, this, &TForm1::cbStylesChange);
 
   toolkit::BindEvent(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -298,6 +301,10 @@ void TForm1::CreateReflectionResults(int rowHeight) {
     field->SetVisible(true);
     field->setAccessibleName(QString::fromStdString(ReflectionOutputNames.Name(i)) + " result");
   }
+}
+
+void TForm1::FormShow() {
+  ScaleBy(WindowScalePercentage(toolkit::ScreenPixelWidth()), 100);
 }
 
 }  // namespace ombrix

@@ -21,6 +21,8 @@ class TForm1 : public toolkit::Form {
   TForm1();
 
   void FormCreate();
+  // Scales the whole window to the width of the screen (see display_scaling.h).
+  void FormShow();
   void cbStylesChange();
 
   // The calculators' handlers; Enter in an entry field runs its calculator's Calculate.

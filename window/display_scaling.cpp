@@ -1,0 +1,31 @@
+#include "window/display_scaling.h"
+
+#include "arithmetic/float_model.h"
+
+namespace ombrix {
+namespace {
+
+constexpr long double kReferenceWidth = 1920;
+constexpr long double kFactor = 100;
+constexpr int kUnscaled = 100;
+
+}  // namespace
+
+int ScreenWidthPercentage(int screenWidth) {
+  const long double width = screenWidth;
+  long double percentage = kFactor;
+  if (width > kReferenceWidth)
+    percentage = Mul(Div(width, kReferenceWidth), kFactor);
+  else if (width < kReferenceWidth)
+    percentage = Sub(kFactor, Mul(Sub(Div(kReferenceWidth, width), 1), kFactor));
+  // Bounded by the range of int widths: from -191800 at one pixel to about 1.2e8.
+  return static_cast<int>(RoundToInteger(percentage));
+}
+
+int WindowScalePercentage(int screenWidth) {
+  if (screenWidth <= 0) return kUnscaled;
+  const int percentage = ScreenWidthPercentage(screenWidth);
+  return percentage > 0 ? percentage : kUnscaled;
+}
+
+}  // namespace ombrix
