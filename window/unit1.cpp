@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include "toolkit/screen.h"
 #include "toolkit/style_manager.h"
 #include "window/display_scaling.h"
+#include "window/unit2.h"
 
 namespace ombrix {
 
@@ -194,6 +196,7 @@ void TForm1::BuildMenu() {
 void TForm1::BindEvents() {
   toolkit::BindEvent(this, &Form::Created, this, &TForm1::FormCreate);
   toolkit::BindEvent(this, &Form::Showing, this, &TForm1::FormShow);
+  toolkit::BindEvent(about1, &QAction::triggered, this, &TForm1::about1Click);
   toolkit::BindEvent(cbStyles, &QComboBox::activated, this, &TForm1::cbStylesChange);
 
   toolkit::BindEvent(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -305,6 +308,24 @@ void TForm1::CreateReflectionResults(int rowHeight) {
 
 void TForm1::FormShow() {
   ScaleBy(WindowScalePercentage(toolkit::ScreenPixelWidth()), 100);
+}
+
+void TForm1::about1Click() {
+  Form2->move(pos() + QPoint(10, 10));
+  Form2->show();
+  Form2->raise();
+  Form2->activateWindow();
+
+  toolkit::Memo& memo = *Form2->Memo1;
+  memo.SetText("");
+  memo.AppendLine(Caption());
+  memo.SetFontSize(UiFontSize);
+  memo.AppendLine("");
+  memo.AppendLine(
+      "The Harnwick dB calculator is part of the Harnwick Calvaro suite and also fully "
+      "accessible in Calvaro without license. Future updates and additional calculators will "
+      "be added to Calvaro only. ");
+  memo.AppendLine("Kindly note that all values are real mean square");
 }
 
 }  // namespace ombrix

@@ -24,6 +24,8 @@ class TForm1 : public toolkit::Form {
   // Scales the whole window to the width of the screen (see display_scaling.h).
   void FormShow();
   void cbStylesChange();
+  // Shows the about window beside this one, with its notes written afresh.
+  void about1Click();
 
   // The calculators' handlers; Enter in an entry field runs its calculator's Calculate.
   void Button1Click();
