@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the fuzzers with the fuzz preset (clang 14) and runs each for a bounded time on a
+# copy of its seed corpus in fuzz/corpus/, which stays as it is. Fails on the first finding;
+# the input that broke a property is kept in build/fuzz/findings/.
+#
+#   fuzz/run.sh        60 seconds per fuzzer
+#   fuzz/run.sh 600    ten minutes per fuzzer
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+ombrix_ensure_packages clang-14 libclang-rt-14-dev
+
+readonly seconds="${1:-60}"
+# Each fuzzer with the longest input it reads: the fixed layouts, and texts long enough to
+# overflow the digit accumulator of the number entry (about 4933 digits).
+readonly -A max_lengths=(
+  [parse_number]=6000
+  [number_text]=18
+  [convert_level]=24
+  [convert_reflection]=16
+)
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+
+readonly findings=build/fuzz/findings
+mkdir -p "$findings"
+corpus_copy="$(mktemp -d)"
+trap 'rm -rf "$corpus_copy"' EXIT
+
+for target in parse_number number_text convert_level convert_reflection; do
+  echo "== ${target}_fuzzer: ${seconds} s" >&2
+  cp -r "fuzz/corpus/$target" "$corpus_copy/$target"
+  "build/fuzz/fuzz/${target}_fuzzer" "$corpus_copy/$target" \
+    -max_total_time="$seconds" -max_len="${max_lengths[$target]}" -timeout=10 \
+    -use_value_profile=1 -print_final_stats=1 \
+    -artifact_prefix="$findings/${target}-"
+done
