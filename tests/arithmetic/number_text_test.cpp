@@ -1,5 +1,7 @@
 #include "arithmetic/number_text.h"
 
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <locale>
 #include <ostream>
@@ -71,6 +73,53 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"largest_extended", std::numeric_limits<long double>::max(), "1.18973E4932"},
         TextCase{"below_normal_extended", std::numeric_limits<long double>::min() / 2, "0.000E+0"}),
     CaseName);
+
+// Bit patterns of the extended format that no arithmetic produces. The unit takes unnormals,
+// pseudo-infinities and pseudo-NaNs as invalid operands, which act as NaN, and a
+// pseudo-denormal as the normal number of its significand at the least exponent.
+struct EncodingCase {
+  const char* name;
+  std::uint64_t significand;
+  std::uint16_t signAndExponent;
+  const char* result;   // FormatResult
+  const char* general;  // NumberToText(General, 18, 0)
+
+  friend void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+long double FromEncoding(std::uint64_t significand, std::uint16_t signAndExponent) {
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &significand, sizeof significand);
+  std::memcpy(bytes + sizeof significand, &signAndExponent, sizeof signAndExponent);
+  long double x;
+  std::memcpy(&x, bytes, sizeof x);
+  return x;
+}
+
+class EncodingTest : public testing::TestWithParam<EncodingCase> {
+ protected:
+  void SetUp() override { FormatSettings.DecimalSeparator = '.'; }
+};
+
+TEST_P(EncodingTest, ShowsWhatTheUnitReads) {
+  const EncodingCase& c = GetParam();
+  const long double x = FromEncoding(c.significand, c.signAndExponent);
+  EXPECT_EQ(FormatResult(x), c.result);
+  EXPECT_EQ(NumberToText(x, NumberFormat::General, 18, 0), c.general);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unusual, EncodingTest,
+    testing::Values(EncodingCase{"unnormal", 0x4000000000000000, 0x3fff, "NAN", "NAN"},
+                    EncodingCase{"pseudo_zero", 0, 0x3fff, "NAN", "NAN"},
+                    EncodingCase{"large_unnormal", 0x7fffffffffffffff, 0x7ffe, "NAN", "NAN"},
+                    EncodingCase{"pseudo_infinity", 0, 0xffff, "NAN", "NAN"},
+                    EncodingCase{"pseudo_nan", 0x4000000000000001, 0x7fff, "NAN", "NAN"},
+                    EncodingCase{"pseudo_denormal", 0x8000000000000000, 0x0000, "3.362E-4932",
+                                 "3.36210314311209351E-4932"},
+                    EncodingCase{"negative_pseudo_denormal", 0xc000000000000000, 0x8000,
+                                 "-5.043E-4932", "-5.04315471466814026E-4932"}),
+    [](const testing::TestParamInfo<EncodingCase>& row) { return row.param.name; });
 
 class PlainNumberTextTest : public PointSeparatorTest {};
 
