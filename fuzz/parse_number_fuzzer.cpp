@@ -112,11 +112,13 @@ constexpr int kScaleLimit = 5120;
 constexpr std::size_t kLargestDigitCount = 4933;
 constexpr std::size_t kExactDigitCount = 19;  // below 2^64: accumulated without rounding
 
-// Each rounding of an extended operation is within 2^-64 of its result.
+// Each rounding of an extended operation moves its result by at most 2^-64 of itself.
 constexpr long double kRoundingStep = 0x1p-64L;
 
-// The number's value relative to which the parser's result is judged; nothing when the
-// parser may either read it or raise EOverflow.
+// A number's value: the sign of the text; EOverflow only beyond the extended range, in the
+// digits or after scaling; infinity or zero for the scales settled at once; and otherwise the
+// correctly rounded value within the roundings of the accumulation and the scaling. A number
+// with as many digits as the largest extended value may either be read or overflow.
 void CheckValue(std::string_view text, const Syntax& syntax) {
   const auto context = [&] { return "\"" + std::string(text) + "\""; };
   std::optional<ParseResult> result;
