@@ -20,15 +20,17 @@ readonly -A max_lengths=(
   [convert_reflection]=16
 )
 
+readonly targets=(parse_number number_text convert_level convert_reflection)
+
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+cmake --build --preset fuzz --target "${targets[@]/%/_fuzzer}"
 
 readonly findings=build/fuzz/findings
 mkdir -p "$findings"
 corpus_copy="$(mktemp -d)"
 trap 'rm -rf "$corpus_copy"' EXIT
 
-for target in parse_number number_text convert_level convert_reflection; do
+for target in "${targets[@]}"; do
   echo "== ${target}_fuzzer: ${seconds} s" >&2
   cp -r "fuzz/corpus/$target" "$corpus_copy/$target"
   "build/fuzz/fuzz/${target}_fuzzer" "$corpus_copy/$target" \
