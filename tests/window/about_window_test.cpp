@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/toolkit_testing.h"
+#include "tests/window/main_window_fixture.h"
 #include "toolkit/application.h"
 #include "toolkit/style_manager.h"
 #include "window/unit1.h"
@@ -26,30 +27,21 @@ QString AboutText(const QString& caption) {
   return caption + "\n\n" + kLongNote + "\n" + kRmsNote + "\n";
 }
 
-class AboutWindowTest : public testing::Test {
+class AboutWindowTest : public MainWindowFixture {
  protected:
-  // Creates both windows as the program does and shows the main one.
+  // Creates the about window after the main window, as the program does, and shows the main
+  // one.
   AboutWindowTest() {
-    toolkit::Application& application = toolkit::Application::Instance();
-    application.SetTitle("Harnwick Ombrix");
-    UiFontSize = 0;
-    application.CreateForm(Form1);
-    application.CreateForm(Form2);
+    toolkit::Application::Instance().CreateForm(Form2);
     Form1->move(100, 50);
     Form1->show();
   }
   ~AboutWindowTest() override {
     delete Form2;
     Form2 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-    toolkit::StyleManager::SetStyle(toolkit::kPlainStyle);
-    toolkit::Application::Instance().SetTitle(title_);
   }
 
   static void ChooseAbout() { Form1->about1->trigger(); }
-
-  QString title_ = toolkit::Application::Instance().Title();
 };
 
 TEST_F(AboutWindowTest, ShowsFourLinesBesideTheMainWindowWithoutBlockingIt) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/toolkit_testing.h"
+#include "tests/window/main_window_fixture.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
 #include "toolkit/style_manager.h"
@@ -63,31 +64,13 @@ WindowState StateOf(const TForm1& form) {
   return state;
 }
 
-class FormShowTest : public testing::Test {
+class FormShowTest : public MainWindowFixture {
  protected:
-  ~FormShowTest() override {
-    delete Form1;
-    Form1 = nullptr;
-    toolkit::StyleManager::SetStyle(toolkit::kPlainStyle);
-    toolkit::Application::Instance().SetTitle(title_);
-  }
-
-  // Creates the main window as the program does, under the program's title.
-  static TForm1& CreateMainWindow() {
-    toolkit::Application::Instance().SetTitle("Harnwick Ombrix");
-    UiFontSize = 0;
-    toolkit::Application::Instance().CreateForm(Form1);
-    return *Form1;
-  }
-
   // Shows the main window as on a screen `width` physical pixels wide.
   static void ShowOnScreen(int width) {
     const toolkit::ScreenWidthOverride screen(width);
     Form1->show();
   }
-
-  QString title_ = toolkit::Application::Instance().Title();
-  TForm1& form_ = CreateMainWindow();
 };
 
 // Doubling is checked against what decides each edge after the scaling: a label sizes itself
