@@ -4,9 +4,12 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "entry/entry_field.h"
 #include "toolkit/application.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
 
 namespace ombrix {
 
@@ -22,6 +25,19 @@ class ControlTextField : public TextField {
  private:
   Control& control_;
 };
+
+using EditField = ControlTextField<toolkit::Edit>;
+
+// The window's edit fields named `prefix` followed by 0 to count − 1: "Label1_0", "Label1_1" …
+inline std::vector<EditField> NumberedFields(const toolkit::Form& form, const char* prefix,
+                                             int count) {
+  std::vector<EditField> fields;
+  fields.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    fields.emplace_back(*form.Find<toolkit::Edit>(prefix + QString::number(i)));
+  }
+  return fields;
+}
 
 // "Out of range: …" and the like, under the application's title, waiting for the user.
 class ApplicationMessageBox : public PlainMessageBox {

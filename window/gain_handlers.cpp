@@ -6,8 +6,6 @@
 namespace ombrix {
 namespace {
 
-using EditField = ControlTextField<toolkit::Edit>;
-
 class FormGainPanel : public GainPanel {
  public:
   explicit FormGainPanel(TForm1& form)

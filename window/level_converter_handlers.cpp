@@ -10,17 +10,14 @@
 namespace ombrix {
 namespace {
 
-using EditField = ControlTextField<toolkit::Edit>;
-
 class FormLevelConverterPanel : public LevelConverterPanel {
  public:
   explicit FormLevelConverterPanel(TForm1& form)
-      : form_(form), value_(*form.Edit1), impedance_(*form.Edit2), unitLabel_(*form.Label2) {
-    results_.reserve(static_cast<std::size_t>(LevelResultNames.Count()));
-    for (int unit = 0; unit < LevelResultNames.Count(); ++unit) {
-      results_.emplace_back(*form.Find<toolkit::Edit>(QString("Label1_%1").arg(unit)));
-    }
-  }
+      : form_(form),
+        value_(*form.Edit1),
+        impedance_(*form.Edit2),
+        unitLabel_(*form.Label2),
+        results_(NumberedFields(form, "Label1_", LevelResultNames.Count())) {}
 
   int SelectedUnit() const override { return form_.ListBox1->ItemIndex(); }
   TextField& ValueEntry() override { return value_; }

@@ -10,17 +10,13 @@
 namespace ombrix {
 namespace {
 
-using EditField = ControlTextField<toolkit::Edit>;
-
 class FormReflectionPanel : public ReflectionPanel {
  public:
   explicit FormReflectionPanel(TForm1& form)
-      : form_(form), entry_(*form.Edit8), status_(*form.Label10) {
-    results_.reserve(static_cast<std::size_t>(ReflectionOutputNames.Count()));
-    for (int row = 0; row < ReflectionOutputNames.Count(); ++row) {
-      results_.emplace_back(*form.Find<toolkit::Edit>(QString("Label2_%1").arg(row)));
-    }
-  }
+      : form_(form),
+        entry_(*form.Edit8),
+        status_(*form.Label10),
+        results_(NumberedFields(form, "Label2_", ReflectionOutputNames.Count())) {}
 
   int SelectedInputKind() const override { return form_.ListBox2->ItemIndex(); }
   TextField& Entry() override { return entry_; }
