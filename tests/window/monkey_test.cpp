@@ -1,7 +1,8 @@
 // Thousands of random user actions on the real window: typing random and adversarial texts
-// into every entry field, pressing every button and Enter, selecting list items and dragging
-// the splitters. After each action the fields hold only what the calculators can show, no
-// box but the recorded ones appeared, and the floating-point unit is as configured.
+// into every entry field, pressing every button and Enter, selecting list items, dragging
+// the splitters, and opening and closing the about window. After each action the fields hold only
+// what the calculators can show, no box but the recorded ones appeared, and the floating-point unit
+// is as configured.
 #include <QApplication>
 #include <QDialog>
 #include <QRegularExpression>
@@ -17,6 +18,7 @@
 #include "arithmetic/level_units.h"
 #include "tests/support/toolkit_testing.h"
 #include "tests/window/main_window_fixture.h"
+#include "window/unit2.h"
 
 namespace ombrix {
 namespace {
@@ -33,7 +35,14 @@ bool Matches(const QString& pattern, const QString& text) {
 
 class MonkeyTest : public MainWindowFixture {
  protected:
-  MonkeyTest() { form_.show(); }
+  MonkeyTest() {
+    toolkit::Application::Instance().CreateForm(Form2);
+    form_.show();
+  }
+  ~MonkeyTest() override {
+    delete Form2;
+    Form2 = nullptr;
+  }
 
   std::string RandomText() {
     static const std::array<std::string, 20> kAdversarial = {"",       "1e5000",
@@ -83,7 +92,7 @@ class MonkeyTest : public MainWindowFixture {
                                                    form_.Edit4, form_.Edit8};
     const std::array<QPushButton*, 4> buttons = {form_.Button1, form_.Button2, form_.Calculate,
                                                  form_.Button3};
-    switch (Between(0, 5)) {
+    switch (Between(0, 6)) {
       case 0:
       case 1:
         TypeInto(entries[static_cast<std::size_t>(Between(0, 4))]);
@@ -96,6 +105,13 @@ class MonkeyTest : public MainWindowFixture {
         break;
       case 4:
         Select(Between(0, 1) ? form_.ListBox1 : form_.ListBox2);
+        break;
+      case 5:
+        if (Between(0, 1)) {
+          form_.about1->trigger();
+        } else {
+          Form2->close();
+        }
         break;
       default:
         DragSplitter(Between(0, 1) ? *form_.Splitter1 : *form_.Splitter2,
