@@ -22,19 +22,7 @@ long double MismatchLossOf(long double g) {
   return Mul(-10, Log10(Sub(1, Mul(g, g))));
 }
 
-long double FromVswr(int row, long double v) {
-  if (row == kVswrRow) return v;
-  const long double g = Div(Sub(v, 1), Add(v, 1));
-  switch (row) {
-    case kCoefficientRow:
-      return g;
-    case kReturnLossRow:
-      return ReturnLossOf(g);
-    default:
-      return MismatchLossOf(g);
-  }
-}
-
+// Every row but the input's own follows from the reflection coefficient g.
 long double FromCoefficient(int row, long double g) {
   switch (row) {
     case kVswrRow:
@@ -48,17 +36,16 @@ long double FromCoefficient(int row, long double g) {
   }
 }
 
+// g = (V − 1) / (V + 1), kept in extended precision.
+long double FromVswr(int row, long double v) {
+  if (row == kVswrRow) return v;
+  return FromCoefficient(row, Div(Sub(v, 1), Add(v, 1)));
+}
+
+// g = 10^(−R/20), kept in extended precision.
 long double FromReturnLoss(int row, long double r) {
   if (row == kReturnLossRow) return r;
-  const long double g = PowerOfTen(Div(-r, 20));
-  switch (row) {
-    case kVswrRow:
-      return VswrOf(g);
-    case kCoefficientRow:
-      return g;
-    default:
-      return MismatchLossOf(g);
-  }
+  return FromCoefficient(row, PowerOfTen(Div(-r, 20)));
 }
 
 long double RowValue(int inputKind, int row, long double value) {
