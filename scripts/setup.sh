@@ -16,10 +16,10 @@ readonly OMBRIX_PACKAGING_PACKAGES=(dpkg-dev file)
 readonly OMBRIX_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream)
 
 ombrix_missing_packages() {
-  local package
-  for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-      printf '%s\n' "$package"
+  local wanted
+  for wanted in "$@"; do
+    dpkg-query -W -f='${Status}' "$wanted" 2>/dev/null | grep -q 'install ok installed' ||
+      printf '%s\n' "$wanted"
   done
 }
 
