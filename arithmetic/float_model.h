@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "arithmetic/decimal_logarithm.h"
+
 namespace ombrix {
 
 static_assert(std::numeric_limits<long double>::digits == 64,
@@ -98,7 +100,8 @@ inline long double Div(long double x, long double y) {
 inline long double Log10(long double x) {
   if (x == 0) throw EZeroDivide();
   if (x < 0) throw EInvalidOp();
-  return std::log10(x);
+  if (!std::isfinite(x)) return x;
+  return DecimalLogarithm(x);
 }
 
 inline long double Sqrt(long double x) {

@@ -105,6 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
                     LevelCase{"negative_w_into_v", kWatt, -2, 50, kVolt, "INF"}),
     CaseName);
 
+// Levels that are whole powers of ten cancel their decibel constants exactly.
+INSTANTIATE_TEST_SUITE_P(
+    PowersOfTen, LevelCaseTest,
+    testing::Values(LevelCase{"thousand_uv_into_dbmv", kMicrovolt, 1e3, 50, kDbmV, "0"},
+                    LevelCase{"million_uv_into_dbv", kMicrovolt, 1e6, 50, kDbV, "0"},
+                    LevelCase{"tera_pw_into_dbw", kPicowatt, 1e12, 50, kDbW, "0"},
+                    LevelCase{"thousand_v_at_a_megohm_into_dbma", kVolt, 1e3, 1e6, kDbmA, "0"}),
+    CaseName);
+
 // Only the level converter guards the impedance; the matrix fails just where a step fails.
 INSTANTIATE_TEST_SUITE_P(
     ImpedanceEdges, LevelCaseTest,

@@ -1,0 +1,105 @@
+#include "arithmetic/decimal_logarithm.h"
+
+#include <array>
+#include <cmath>
+
+namespace ombrix {
+namespace {
+
+// A value carried as the unevaluated sum hi + lo.
+struct TwoPart {
+  long double hi;
+  long double lo;
+};
+
+// a + b exactly, as the rounded sum and its error (Knuth).
+TwoPart TwoSum(long double a, long double b) {
+  const long double sum = a + b;
+  const long double b_part = sum - a;
+  const long double a_part = sum - b_part;
+  return {sum, (a - a_part) + (b - b_part)};
+}
+
+// a + b exactly, for |a| ≥ |b| (Dekker).
+TwoPart FastTwoSum(long double a, long double b) {
+  const long double sum = a + b;
+  return {sum, b - (sum - a)};
+}
+
+// a as two halves of 32 significant bits each (Veltkamp).
+TwoPart Split(long double a) {
+  constexpr long double kSplitter = 0x1p32L + 1;
+  const long double scaled = kSplitter * a;
+  const long double hi = scaled - (scaled - a);
+  return {hi, a - hi};
+}
+
+// a · b exactly, as the rounded product and its error (Dekker).
+TwoPart TwoProduct(long double a, long double b) {
+  const long double product = a * b;
+  const auto [a_hi, a_lo] = Split(a);
+  const auto [b_hi, b_lo] = Split(b);
+  return {product, ((a_hi * b_hi - product) + a_hi * b_lo + a_lo * b_hi) + a_lo * b_lo};
+}
+
+// 2 / ln 10 and log10(2) to 128 bits. The leading part of log10(2) has 49 bits, so its product
+// with any binary exponent of an extended value is exact.
+constexpr TwoPart kTwoOverLn10{0xDE5BD8A937287195p-64L, 0xD56EAABEB4CF70C9p-130L};
+constexpr TwoPart kLog10Of2{0x134413509F7A0p-50L, -0x8677076A653F4837p-117L};
+
+constexpr long double kSqrtHalf = 0xB504F333F9DE6484p-64L;
+
+// 1/3, 1/5, ..., 1/31.
+constexpr auto kOddReciprocals = [] {
+  std::array<long double, 15> reciprocals{};
+  long double odd = 3;
+  for (long double& reciprocal : reciprocals) {
+    reciprocal = 1 / odd;
+    odd += 2;
+  }
+  return reciprocals;
+}();
+
+// (atanh(s) − s) / s³ = 1/3 + s²/5 + s⁴/7 + … for t = s²; for |s| ≤ 0.172 the terms beyond
+// s²⁸/31 are below 2^-72 of the sum.
+long double AtanhTailFactor(long double t) {
+  long double sum = kOddReciprocals.back();
+  for (auto it = kOddReciprocals.rbegin() + 1; it != kOddReciprocals.rend(); ++it) {
+    sum = sum * t + *it;
+  }
+  return sum;
+}
+
+// atanh((m − 1) / (m + 1)) for m in [√½, √2), which is ½ ln m, to about 2^-70 of itself.
+TwoPart HalfNaturalLogarithm(long double m) {
+  const long double numerator = m - 1;  // exact for m in [½, 2]
+  const TwoPart denominator = TwoSum(m, 1);
+  const long double s = numerator / denominator.hi;
+  const TwoPart product = TwoProduct(s, denominator.hi);
+  // The remainder of the division, exactly apart from the last term.
+  const long double remainder = ((numerator - product.hi) - product.lo) - s * denominator.lo;
+  const long double s_lo = remainder / denominator.hi;
+  const long double t = s * s;
+  return FastTwoSum(s, s_lo + s * t * AtanhTailFactor(t));
+}
+
+}  // namespace
+
+long double DecimalLogarithm(long double x) {
+  int exponent = 0;
+  long double m = std::frexp(x, &exponent);  // x = m · 2^exponent, m in [½, 1)
+  if (m < kSqrtHalf) {
+    m *= 2;
+    --exponent;
+  }
+  // log10 x = exponent · log10 2 + (2 / ln 10) · atanh((m − 1) / (m + 1)).
+  const TwoPart atanh = HalfNaturalLogarithm(m);
+  const TwoPart mantissa_part = TwoProduct(kTwoOverLn10.hi, atanh.hi);
+  const long double mantissa_lo =
+      mantissa_part.lo + kTwoOverLn10.hi * atanh.lo + kTwoOverLn10.lo * atanh.hi;
+  const long double binary_exponent = exponent;
+  const TwoPart sum = TwoSum(binary_exponent * kLog10Of2.hi, mantissa_part.hi);
+  return sum.hi + (sum.lo + (mantissa_lo + binary_exponent * kLog10Of2.lo));
+}
+
+}  // namespace ombrix

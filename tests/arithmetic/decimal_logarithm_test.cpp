@@ -1,0 +1,73 @@
+#include "arithmetic/decimal_logarithm.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+
+#include <gtest/gtest.h>
+#include <quadmath.h>
+
+#include "arithmetic/decimal_scaling.h"
+
+namespace ombrix {
+namespace {
+
+constexpr int kLargestDecimalExponent = 4932;
+constexpr int kSmallestNormalDecimalExponent = -4931;
+
+// The entry parser forms 10^k as a product or quotient of powers; the logarithm must still
+// give k exactly, so that a level of 10^k in a linear unit cancels to 0 dB where it should.
+TEST(DecimalLogarithm, IsExactAtEveryPowerOfTen) {
+  for (int k = kSmallestNormalDecimalExponent; k <= kLargestDecimalExponent; ++k) {
+    ASSERT_EQ(DecimalLogarithm(ScaleByPowerOfTen(1, k)), k) << "10^" << k;
+  }
+  EXPECT_FALSE(std::signbit(DecimalLogarithm(1)));
+}
+
+// An extended value from its sign-less fields: the 64-bit significand with its explicit
+// leading bit, and the biased exponent (0 for the subnormals).
+long double FromFields(std::uint64_t significand, unsigned biased_exponent) {
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &significand, sizeof significand);
+  bytes[8] = static_cast<unsigned char>(biased_exponent & 0xFF);
+  bytes[9] = static_cast<unsigned char>(biased_exponent >> 8);
+  long double x = 0;
+  std::memcpy(&x, bytes, sizeof x);
+  return x;
+}
+
+// The distance from the quadruple-precision logarithm (113 bits, within one of its units),
+// in units in the last place of the extended result.
+long double ErrorInUnits(long double x) {
+  const long double result = DecimalLogarithm(x);
+  const __float128 reference = log10q(static_cast<__float128>(x));
+  const long double magnitude = std::fabs(result);
+  const long double unit =
+      std::nextafter(magnitude, std::numeric_limits<long double>::infinity()) - magnitude;
+  return static_cast<long double>(fabsq(static_cast<__float128>(result) - reference) / unit);
+}
+
+// Normal values over the whole range, subnormals, and values next to 1, where the logarithm
+// is smallest and cancellation would show first.
+TEST(DecimalLogarithm, StaysWithinHalfAUnitAndAHairOfTheTrueLogarithm) {
+  std::mt19937_64 random(20261213);
+  std::uniform_int_distribution<unsigned> biased_exponent(1, 0x7FFE);
+  std::uniform_int_distribution<int> closeness(1, 62);
+  for (int i = 0; i < 30000; ++i) {
+    const std::uint64_t bits = random();
+    const long double normal = FromFields(bits | 1ULL << 63, biased_exponent(random));
+    const long double subnormal = FromFields(bits >> 1, 0);
+    const long double near_one =
+        1 +
+        static_cast<long double>(static_cast<std::int64_t>(bits) >> closeness(random)) * 0x1p-63L;
+    for (long double x : {normal, subnormal, near_one}) {
+      if (x <= 0) continue;
+      ASSERT_LE(ErrorInUnits(x), 0.53L) << std::hexfloat << x;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ombrix
