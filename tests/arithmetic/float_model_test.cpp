@@ -135,9 +135,7 @@ TEST(CheckedOperations, KeepSignsAndValuesOfWhatPasses) {
   EXPECT_EQ(Div(kInf, -0.0L), -kInf);
   EXPECT_TRUE(std::signbit(Sqrt(-0.0L)));
   EXPECT_EQ(Log10(kInf), kInf);
-  // The logarithm's last bit comes from the processor's own instruction, which differs
-  // between makers: 3.0000000000000000002 on some.
-  EXPECT_LE(std::fabs(Log10(1000) - 3), 2 * std::numeric_limits<long double>::epsilon());
+  EXPECT_EQ(Log10(1000), 3);
   EXPECT_EQ(RoundToDouble(1e-400L), 0.0);
   EXPECT_EQ(RoundToDouble(0.1L), 0.1);
   EXPECT_EQ(Exp2(-kInf), 0);
