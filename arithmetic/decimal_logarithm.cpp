@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace ombrix {
 namespace {
@@ -61,13 +62,17 @@ constexpr auto kOddReciprocals = [] {
 }();
 
 // (atanh(s) − s) / s³ = 1/3 + s²/5 + s⁴/7 + … for t = s²; for |s| ≤ 0.172 the terms beyond
-// s²⁸/31 are below 2^-72 of the sum.
+// s²⁸/31 are below 2^-72 of the sum. The terms at even and odd powers of t are summed apart,
+// as two shorter chains of operations that the processor can run side by side.
 long double AtanhTailFactor(long double t) {
-  long double sum = kOddReciprocals.back();
-  for (auto it = kOddReciprocals.rbegin() + 1; it != kOddReciprocals.rend(); ++it) {
-    sum = sum * t + *it;
+  const long double u = t * t;
+  long double even = kOddReciprocals[14];
+  long double odd = kOddReciprocals[13];
+  for (std::size_t i = 12; i >= 2; i -= 2) {
+    even = even * u + kOddReciprocals[i];
+    odd = odd * u + kOddReciprocals[i - 1];
   }
-  return sum;
+  return (even * u + kOddReciprocals[0]) + t * odd;
 }
 
 // atanh((m − 1) / (m + 1)) for m in [√½, √2), which is ½ ln m, to about 2^-70 of itself.

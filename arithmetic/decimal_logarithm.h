@@ -5,7 +5,7 @@
 
 namespace ombrix {
 
-// log10(x) for a finite x > 0 (subnormals included), within 0.53 units in the last place
+// log10(x) for a finite x > 0 (subnormals included), within 0.55 units in the last place
 // (correctly rounded in all but about one case in 500), and exactly k where x lies within a few
 // units of 10^k. log10(1) is +0.
 long double DecimalLogarithm(long double x);

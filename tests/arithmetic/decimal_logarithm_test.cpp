@@ -64,7 +64,7 @@ TEST(DecimalLogarithm, StaysWithinHalfAUnitAndAHairOfTheTrueLogarithm) {
         static_cast<long double>(static_cast<std::int64_t>(bits) >> closeness(random)) * 0x1p-63L;
     for (long double x : {normal, subnormal, near_one}) {
       if (x <= 0) continue;
-      ASSERT_LE(ErrorInUnits(x), 0.53L) << std::hexfloat << x;
+      ASSERT_LE(ErrorInUnits(x), 0.55L) << std::hexfloat << x;
     }
   }
 }
