@@ -27,7 +27,8 @@ TwoPart FastTwoSum(long double a, long double b) {
   return {sum, b - (sum - a)};
 }
 
-// a as two halves of 32 significant bits each (Veltkamp).
+// a as a leading half of 32 significant bits and a trailing half of at most 32, so that the
+// product of two halves is exact (Veltkamp).
 TwoPart Split(long double a) {
   constexpr long double kSplitter = 0x1p32L + 1;
   const long double scaled = kSplitter * a;
@@ -43,8 +44,9 @@ TwoPart TwoProduct(long double a, long double b) {
   return {product, ((a_hi * b_hi - product) + a_hi * b_lo + a_lo * b_hi) + a_lo * b_lo};
 }
 
-// 2 / ln 10 and log10(2) to 128 bits. The leading part of log10(2) has 49 bits, so its product
-// with any binary exponent of an extended value is exact.
+// 2 / ln 10 and log10(2), each a leading and a trailing part that together carry about 120
+// bits. The leading part of log10(2) has 49 bits, so its product with any binary exponent of
+// an extended value is exact.
 constexpr TwoPart kTwoOverLn10{0xDE5BD8A937287195p-64L, 0xD56EAABEB4CF70C9p-130L};
 constexpr TwoPart kLog10Of2{0x134413509F7A0p-50L, -0x8677076A653F4837p-117L};
 
@@ -68,9 +70,9 @@ long double AtanhTailFactor(long double t) {
   const long double u = t * t;
   long double even = kOddReciprocals[14];
   long double odd = kOddReciprocals[13];
-  for (std::size_t i = 12; i >= 2; i -= 2) {
-    even = even * u + kOddReciprocals[i];
-    odd = odd * u + kOddReciprocals[i - 1];
+  for (std::size_t step = 1; step <= 6; ++step) {
+    even = even * u + kOddReciprocals[14 - 2 * step];
+    odd = odd * u + kOddReciprocals[13 - 2 * step];
   }
   return (even * u + kOddReciprocals[0]) + t * odd;
 }

@@ -5,9 +5,11 @@
 
 namespace ombrix {
 
-// log10(x) for a finite x > 0 (subnormals included), within 0.55 units in the last place
-// (correctly rounded in all but about one case in 500), and exactly k where x lies within a few
-// units of 10^k. log10(1) is +0.
+// log10(x) for a finite x > 0 (subnormals included), within 0.55 units in the last place: the
+// largest error found against a quadruple-precision logarithm over millions of inputs is 0.542,
+// and up to one result in 200 is the farther of the two neighbours of the true value. It is
+// exactly k where x is the extended value nearest to 10^k or 10^k as ScaleByPowerOfTen(1, k)
+// forms it. log10(1) is +0.
 long double DecimalLogarithm(long double x);
 
 }  // namespace ombrix

@@ -39,22 +39,24 @@ long double FromFields(std::uint64_t significand, unsigned biased_exponent) {
 }
 
 // The distance from the quadruple-precision logarithm (113 bits, within one of its units),
-// in units in the last place of the extended result.
+// in units in the last place of an extended value of its size.
 long double ErrorInUnits(long double x) {
   const long double result = DecimalLogarithm(x);
   const __float128 reference = log10q(static_cast<__float128>(x));
-  const long double magnitude = std::fabs(result);
-  const long double unit =
-      std::nextafter(magnitude, std::numeric_limits<long double>::infinity()) - magnitude;
+  if (reference == 0) return result == 0 ? 0 : std::numeric_limits<long double>::infinity();
+  const int digits = std::numeric_limits<long double>::digits;
+  const __float128 unit = scalbnq(1, ilogbq(reference) - (digits - 1));
   return static_cast<long double>(fabsq(static_cast<__float128>(result) - reference) / unit);
 }
 
-// Normal values over the whole range, subnormals, and values next to 1, where the logarithm
-// is smallest and cancellation would show first.
+// Normal values over the whole range, subnormals, values next to 1, where the logarithm is
+// smallest and cancellation would show first, and the reduced range [√½, √2) of the series,
+// where its truncation and rounding weigh most.
 TEST(DecimalLogarithm, StaysWithinHalfAUnitAndAHairOfTheTrueLogarithm) {
   std::mt19937_64 random(20261213);
   std::uniform_int_distribution<unsigned> biased_exponent(1, 0x7FFE);
   std::uniform_int_distribution<int> closeness(1, 62);
+  std::uniform_real_distribution<long double> reduced(std::sqrt(0.5L), std::sqrt(2.0L));
   for (int i = 0; i < 30000; ++i) {
     const std::uint64_t bits = random();
     const long double normal = FromFields(bits | 1ULL << 63, biased_exponent(random));
@@ -62,7 +64,7 @@ TEST(DecimalLogarithm, StaysWithinHalfAUnitAndAHairOfTheTrueLogarithm) {
     const long double near_one =
         1 +
         static_cast<long double>(static_cast<std::int64_t>(bits) >> closeness(random)) * 0x1p-63L;
-    for (long double x : {normal, subnormal, near_one}) {
+    for (long double x : {normal, subnormal, near_one, reduced(random)}) {
       if (x <= 0) continue;
       ASSERT_LE(ErrorInUnits(x), 0.55L) << std::hexfloat << x;
     }
