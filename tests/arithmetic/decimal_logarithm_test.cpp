@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 
@@ -16,6 +15,9 @@ namespace {
 
 constexpr int kLargestDecimalExponent = 4932;
 constexpr int kSmallestNormalDecimalExponent = -4931;
+// The exponent of the least subnormal, 2^-16445.
+constexpr int kSubnormalScale = std::numeric_limits<long double>::min_exponent - 1 -
+                                (std::numeric_limits<long double>::digits - 1);
 
 // The entry parser forms 10^k as a product or quotient of powers; the logarithm must still
 // give k exactly, so that a level of 10^k in a linear unit cancels to 0 dB where it should.
@@ -24,18 +26,6 @@ TEST(DecimalLogarithm, IsExactAtEveryPowerOfTen) {
     ASSERT_EQ(DecimalLogarithm(ScaleByPowerOfTen(1, k)), k) << "10^" << k;
   }
   EXPECT_FALSE(std::signbit(DecimalLogarithm(1)));
-}
-
-// An extended value from its sign-less fields: the 64-bit significand with its explicit
-// leading bit, and the biased exponent (0 for the subnormals).
-long double FromFields(std::uint64_t significand, unsigned biased_exponent) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &significand, sizeof significand);
-  bytes[8] = static_cast<unsigned char>(biased_exponent & 0xFF);
-  bytes[9] = static_cast<unsigned char>(biased_exponent >> 8);
-  long double x = 0;
-  std::memcpy(&x, bytes, sizeof x);
-  return x;
 }
 
 // The distance from the quadruple-precision logarithm (113 bits, within one of its units),
@@ -54,13 +44,17 @@ long double ErrorInUnits(long double x) {
 // where its truncation and rounding weigh most.
 TEST(DecimalLogarithm, StaysWithinHalfAUnitAndAHairOfTheTrueLogarithm) {
   std::mt19937_64 random(20261213);
-  std::uniform_int_distribution<unsigned> biased_exponent(1, 0x7FFE);
+  std::uniform_int_distribution<int> binary_exponent(
+      std::numeric_limits<long double>::min_exponent - 1,
+      std::numeric_limits<long double>::max_exponent - 1);
   std::uniform_int_distribution<int> closeness(1, 62);
   std::uniform_real_distribution<long double> reduced(std::sqrt(0.5L), std::sqrt(2.0L));
   for (int i = 0; i < 30000; ++i) {
     const std::uint64_t bits = random();
-    const long double normal = FromFields(bits | 1ULL << 63, biased_exponent(random));
-    const long double subnormal = FromFields(bits >> 1, 0);
+    // A 64-bit significand at a binary exponent of the normal range, and one below it.
+    const long double significand = std::ldexp(static_cast<long double>(bits | 1ULL << 63), -63);
+    const long double normal = std::ldexp(significand, binary_exponent(random));
+    const long double subnormal = std::ldexp(static_cast<long double>(bits >> 1), kSubnormalScale);
     const long double near_one =
         1 +
         static_cast<long double>(static_cast<std::int64_t>(bits) >> closeness(random)) * 0x1p-63L;
