@@ -23,10 +23,7 @@ class DialogBoxes : public MessageBoxes {
 
 }  // namespace
 
-Application::Application()
-    : qt_(argc_, argv_),
-      title_(QApplication::applicationName()),
-      boxes_(std::make_unique<DialogBoxes>()) {
+Application::Application() : qt_(argc_, argv_), boxes_(std::make_unique<DialogBoxes>()) {
   assert(instance == nullptr);
   instance = this;
   RegisterFallbackFonts();
@@ -44,7 +41,6 @@ Application& Application::Instance() {
 }
 
 void Application::SetTitle(const QString& title) {
-  title_ = title;
   QApplication::setApplicationName(title);
 }
 
@@ -54,7 +50,7 @@ int Application::Run() {
 }
 
 void Application::ShowMessage(const QString& text) {
-  Show({title_, text, Message::Kind::Plain, Message::Button::Ok});
+  Show({Title(), text, Message::Kind::Plain, Message::Button::Ok});
 }
 
 std::unique_ptr<MessageBoxes> Application::SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes) {
@@ -64,7 +60,7 @@ std::unique_ptr<MessageBoxes> Application::SetMessageBoxes(std::unique_ptr<Messa
 
 void Application::HandleException(const std::exception& error) {
   ConfigureFloatingPointUnit();
-  Show({title_, QString::fromStdString(UnguardedFailureText(error.what())), Message::Kind::Error,
+  Show({Title(), QString::fromStdString(UnguardedFailureText(error.what())), Message::Kind::Error,
         Message::Button::Ok});
 }
 

@@ -49,7 +49,7 @@ class Application {
 
   static Application& Instance();
 
-  QString Title() const { return title_; }
+  QString Title() const { return QApplication::applicationName(); }
   void SetTitle(const QString& title);
 
   // Builds the window, sets `reference` to it, then runs the window's creation step.
@@ -86,7 +86,6 @@ class Application {
   char programName_[7] = "ombrix";
   char* argv_[2] = {programName_, nullptr};
   QApplication qt_;
-  QString title_;
   std::unique_ptr<MessageBoxes> boxes_;
   std::vector<QPointer<Form>> forms_;
   QPointer<Form> mainForm_;

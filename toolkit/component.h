@@ -20,7 +20,6 @@ class Component {
 
   QString Name() const { return object_.objectName(); }
   void SetName(const QString& name) { object_.setObjectName(name); }
-  Form* Owner() const { return owner_; }
 
  protected:
   // `object` is the Qt object this component is; a window has no owner.

@@ -60,10 +60,6 @@ int Form::FontHeight() const {
   return PixelHeight(font());
 }
 
-int Form::FontSize() const {
-  return PixelsToPoints(FontHeight());
-}
-
 void Form::SetFont(const QString& face, int pixelHeight) {
   setFont(MakeFont(face, pixelHeight));
 }

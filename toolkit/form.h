@@ -49,7 +49,6 @@ class Form : public QWidget, public Component, public Container {
 
   QString FontFace() const { return font().family(); }
   int FontHeight() const;
-  int FontSize() const;
   void SetFont(const QString& face, int pixelHeight);
 
   // Proportional scaling by numerator / denominator, with every product rounded halves away
