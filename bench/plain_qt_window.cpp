@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
   client->setGeometry(0, 19, 596, 781);
 
   QFrame* level = Panel(client, 0, 0, 329, 717);
-  new QWidget(client);  // the two splitter bars
+  new QWidget(client);  // the splitter bar between the level panel and the right side
   Label(level, 16, 37, "From");
   Label(level, 191, 19, "dBuV");
   Button(level, 242, 15, 75, "Calculate");
@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
   styles->hide();
 
   QFrame* right = Panel(client, 332, 0, 264, 717);
-  new QWidget(right);
+  new QWidget(right);  // the splitter bar between the gain and reflection panels
   QFrame* gain = Panel(right, 1, 1, 262, 402);
   int top = 11;
   for (const char* caption : {"Vin[V]", "Vout[V]", "linear gain", "voltage gain", "power gain"})

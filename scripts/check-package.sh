@@ -97,6 +97,11 @@ release_matches_package() {
   grep -q "<release version=\"$version\"" "$metainfo"
 }
 
+# The build machine has the font anyway; what counts is that the package brings it along.
+depends_on_font() {
+  dpkg-query -W -f='${Depends}' "$package" | grep -qw fonts-wine
+}
+
 check "desktop entry validates ($desktop)" desktop-file-validate "$desktop"
 check "AppStream metadata validates ($metainfo)" appstreamcli validate --no-net "$metainfo"
 check "AppStream metadata names this release" release_matches_package
@@ -104,7 +109,7 @@ check "desktop entry's icon is installed" icon_installed
 check "desktop entry's command is the package's, on PATH" exec_on_path
 check "window starts from the desktop entry's command and keeps running" window_starts
 check "ombrix level 0 dBm prints 107.0 dBuv first" ombrix_level_first_line
-check "the window's font is installed" test -f /usr/share/wine/fonts/tahoma.ttf
+check "the package depends on the window's font" depends_on_font
 
 echo "$passed passed, $failed failed"
 ((failed == 0))
