@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "arithmetic/float_model.h"
-#include "cli/memory_panels.h"
+#include "calculators/memory_panels.h"
 
 namespace ombrix::cli {
 namespace {

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/memory_panels.h"
+#include "calculators/memory_panels.h"
 
 namespace ombrix {
 namespace {
-
-using cli::MemoryGainPanel;
 
 TEST(GainCalculatorTest, AnOutOfRangeInputLeavesTheOutputAsTyped) {
   MemoryGainPanel panel("1e5000", "0,5");

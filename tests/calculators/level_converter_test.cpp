@@ -4,12 +4,10 @@
 
 #include "arithmetic/float_model.h"
 #include "arithmetic/level_units.h"
-#include "cli/memory_panels.h"
+#include "calculators/memory_panels.h"
 
 namespace ombrix {
 namespace {
-
-using cli::MemoryLevelPanel;
 
 class LevelConverterTest : public testing::Test {
  protected:

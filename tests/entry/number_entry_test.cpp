@@ -14,32 +14,22 @@
 #include "arithmetic/float_model.h"
 #include "arithmetic/number_text.h"
 #include "entry/entry_field.h"
+#include "entry/memory_field.h"
 
 namespace ombrix {
 namespace {
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
-class FakeField : public TextField {
- public:
-  explicit FakeField(std::string text) : text_(std::move(text)) {}
-  std::string Text() const override { return text_; }
-  void SetText(const std::string& text) override { text_ = text; }
-
- private:
-  std::string text_;
-};
-
 // Records each message together with the state of the floating-point unit it was shown in.
-class RecordingMessageBox : public PlainMessageBox {
+class StateRecordingMessageBox : public RecordingMessageBox {
  public:
   void Show(const std::string& message) override {
-    messages.push_back(message);
+    RecordingMessageBox::Show(message);
     roundingAtShow = std::fegetround();
     pendingFlagsAtShow = std::fetestexcept(FE_ALL_EXCEPT);
   }
 
-  std::vector<std::string> messages;
   int roundingAtShow = -1;
   int pendingFlagsAtShow = -1;
 };
@@ -86,7 +76,7 @@ class ReadEntryTest : public testing::TestWithParam<EntryCase> {
 
 TEST_P(ReadEntryTest, NormalisesParsesAndEchoes) {
   const EntryCase& c = GetParam();
-  FakeField field(c.fieldText);
+  MemoryField field(c.fieldText);
   RecordingMessageBox messageBox;
 
   const std::optional<ParseResult> result = ReadEntry(field, messageBox);
@@ -181,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadEntryReport, ShowsTheNormalisedTextOnAFreshFloatingPointUnit) {
   FormatSettings.DecimalSeparator = '.';
-  FakeField field("1,5e5000");
-  RecordingMessageBox messageBox;
+  MemoryField field("1,5e5000");
+  StateRecordingMessageBox messageBox;
   std::fesetround(FE_UPWARD);
 
   EXPECT_FALSE(ReadEntry(field, messageBox).has_value());

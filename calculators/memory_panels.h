@@ -1,39 +1,16 @@
-// The calculators' panels held in memory, for running their actions outside the window:
+// The calculators' panels held in memory, for running their actions away from the window:
 // each field keeps its text and how often the action wrote it.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "calculators/gain_calculator.h"
 #include "calculators/level_converter.h"
 #include "calculators/reflection_calculator.h"
+#include "entry/memory_field.h"
 
-namespace ombrix::cli {
-
-class MemoryField : public TextField {
- public:
-  explicit MemoryField(std::string text = {}) : text_(std::move(text)) {}
-
-  std::string Text() const override { return text_; }
-  void SetText(const std::string& text) override {
-    text_ = text;
-    ++writes_;
-  }
-  int Writes() const { return writes_; }
-
- private:
-  std::string text_;
-  int writes_ = 0;
-};
-
-class RecordingMessageBox : public PlainMessageBox {
- public:
-  void Show(const std::string& message) override { messages.push_back(message); }
-
-  std::vector<std::string> messages;
-};
+namespace ombrix {
 
 // What every panel in memory has: result fields and the message box.
 class MemoryPanel {
@@ -105,4 +82,4 @@ class MemoryReflectionPanel : public ReflectionPanel, public MemoryPanel {
   MemoryField status_;
 };
 
-}  // namespace ombrix::cli
+}  // namespace ombrix

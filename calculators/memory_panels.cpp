@@ -1,8 +1,8 @@
-#include "cli/memory_panels.h"
+#include "calculators/memory_panels.h"
 
 #include "arithmetic/level_units.h"
 
-namespace ombrix::cli {
+namespace ombrix {
 
 std::vector<std::string> MemoryPanel::ResultTexts() const {
   std::vector<std::string> texts;
@@ -33,4 +33,4 @@ MemoryGainPanel::MemoryGainPanel(std::string inputVoltage, std::string outputVol
 MemoryReflectionPanel::MemoryReflectionPanel(int inputKind, std::string entry)
     : MemoryPanel(ReflectionOutputNames.Count()), inputKind_(inputKind), entry_(std::move(entry)) {}
 
-}  // namespace ombrix::cli
+}  // namespace ombrix
