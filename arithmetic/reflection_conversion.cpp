@@ -66,7 +66,7 @@ std::string ConvertReflection(int inputKind, int outputRow, double value) {
       outputRow >= kReflectionRowCount) {
     return "?";
   }
-  const char* suffix = outputRow == kReturnLossRow || outputRow == kMismatchRow ? "dB" : "";
+  const char* suffix = IsDecibelRow(outputRow) ? "dB" : "";
   return TextOrInf([&] {
     return FormatResult(RoundToDouble(RowValue(inputKind, outputRow, value))) + " " + suffix;
   });

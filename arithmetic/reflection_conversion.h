@@ -18,6 +18,11 @@ inline constexpr int kReflectionInputCount = 3;
 enum ReflectionRow : int { kVswrRow, kCoefficientRow, kReturnLossRow, kMismatchRow };
 inline constexpr int kReflectionRowCount = 4;
 
+// Return loss and mismatch loss are shown in dB; VSWR and the coefficient have no unit.
+constexpr bool IsDecibelRow(int row) {
+  return row == kReturnLossRow || row == kMismatchRow;
+}
+
 // FormatResult of the row's value (computed in extended precision, rounded once to double),
 // a blank and the row's suffix: none for VSWR and coefficient, "dB" for return loss and
 // mismatch loss. "INF" alone when the computation fails; "?" for any other kind or row.

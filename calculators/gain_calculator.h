@@ -13,6 +13,10 @@
 
 namespace ombrix {
 
+// The gain calculator's results, in the order the window shows them.
+enum GainResult : int { kLinearGain, kVoltageGain, kPowerGain };
+inline constexpr int kGainResultCount = 3;
+
 class GainPanel {
  public:
   virtual ~GainPanel() = default;

@@ -26,7 +26,7 @@ MemoryLevelPanel::MemoryLevelPanel(int unit, std::string impedance, std::string 
       value_(std::move(value)) {}
 
 MemoryGainPanel::MemoryGainPanel(std::string inputVoltage, std::string outputVoltage)
-    : MemoryPanel(3),
+    : MemoryPanel(kGainResultCount),
       inputVoltage_(std::move(inputVoltage)),
       outputVoltage_(std::move(outputVoltage)) {}
 

@@ -56,9 +56,9 @@ class MemoryGainPanel : public GainPanel, public MemoryPanel {
 
   TextField& InputVoltage() override { return inputVoltage_; }
   TextField& OutputVoltage() override { return outputVoltage_; }
-  TextField& LinearGain() override { return ResultField(0); }
-  TextField& VoltageGain() override { return ResultField(1); }
-  TextField& PowerGain() override { return ResultField(2); }
+  TextField& LinearGain() override { return ResultField(kLinearGain); }
+  TextField& VoltageGain() override { return ResultField(kVoltageGain); }
+  TextField& PowerGain() override { return ResultField(kPowerGain); }
   PlainMessageBox& MessageBox() override { return RecordingBox(); }
 
  private:

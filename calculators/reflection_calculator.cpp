@@ -11,18 +11,14 @@
 namespace ombrix {
 namespace {
 
-constexpr int kVswr = 0;
-constexpr int kReflectionCoefficient = 1;
-constexpr int kReturnLoss = 2;
-
 // The input's range check; an accepted entry clears the status line.
 bool AcceptInput(ReflectionPanel& panel, int inputKind, long double value) {
-  if (inputKind == kVswr && !(value > 1)) {
+  if (inputKind == kVswrInput && !(value > 1)) {
     panel.Status().SetText("Input >1 requiered");
     return false;
   }
   panel.Status().SetText("");
-  if (inputKind == kReflectionCoefficient && !(value > 0 && value < 1)) {
+  if (inputKind == kCoefficientInput && !(value > 0 && value < 1)) {
     panel.Status().SetText("Input >0 and <1 requiered");
     return false;
   }
@@ -44,7 +40,8 @@ ActionOutcome CalculateReflection(ReflectionPanel& panel) {
   }
   long double value = entry->value;
   if (!AcceptInput(panel, inputKind, value)) return {ActionOutcome::Ending::kRefused, {}};
-  if (inputKind == kReturnLoss) value = std::fabs(value);  // a loss is a loss, whatever its sign
+  if (inputKind == kReturnLossInput)
+    value = std::fabs(value);  // a loss is a loss, whatever its sign
   EchoEntry(panel.Entry(), value);
 
   for (int row = 0; row < ReflectionOutputNames.Count(); ++row) {
@@ -54,10 +51,9 @@ ActionOutcome CalculateReflection(ReflectionPanel& panel) {
 }
 
 void SelectReflectionInput(ReflectionPanel& panel) {
-  constexpr int kFirstDecibelRow = 2;
   for (int row = 0; row < ReflectionOutputNames.Count(); ++row) {
     panel.Result(row).SetText("");
-    if (row >= kFirstDecibelRow) panel.Result(row).SetText("dB");
+    if (IsDecibelRow(row)) panel.Result(row).SetText("dB");
   }
 }
 

@@ -18,10 +18,10 @@ class ReflectionPanel {
  public:
   virtual ~ReflectionPanel() = default;
 
-  virtual int SelectedInputKind() const = 0;  // 0 VSWR, 1 reflection coefficient, 2 return loss
+  virtual int SelectedInputKind() const = 0;  // a ReflectionInput
   virtual TextField& Entry() = 0;
   virtual TextField& Status() = 0;         // the red status line of the input checks
-  virtual TextField& Result(int row) = 0;  // rows 0 to 3
+  virtual TextField& Result(int row) = 0;  // a ReflectionRow
   virtual PlainMessageBox& MessageBox() = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "window/unit1.h"
 
 namespace ombrix {
 
@@ -33,8 +34,8 @@ inline std::vector<EditField> NumberedFields(const toolkit::Form& form, const ch
                                              int count) {
   std::vector<EditField> fields;
   fields.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    fields.emplace_back(*form.Find<toolkit::Edit>(prefix + QString::number(i)));
+  for (int row = 0; row < count; ++row) {
+    fields.emplace_back(*form.Find<toolkit::Edit>(RowControlName(prefix, row)));
   }
   return fields;
 }

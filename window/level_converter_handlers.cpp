@@ -17,7 +17,7 @@ class FormLevelConverterPanel : public LevelConverterPanel {
         value_(*form.Edit1),
         impedance_(*form.Edit2),
         unitLabel_(*form.Label2),
-        results_(NumberedFields(form, "Label1_", LevelResultNames.Count())) {}
+        results_(NumberedFields(form, kLevelResultPrefix, LevelResultNames.Count())) {}
 
   int SelectedUnit() const override { return form_.ListBox1->ItemIndex(); }
   TextField& ValueEntry() override { return value_; }

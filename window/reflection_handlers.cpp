@@ -16,7 +16,7 @@ class FormReflectionPanel : public ReflectionPanel {
       : form_(form),
         entry_(*form.Edit8),
         status_(*form.Label10),
-        results_(NumberedFields(form, "Label2_", ReflectionOutputNames.Count())) {}
+        results_(NumberedFields(form, kReflectionResultPrefix, ReflectionOutputNames.Count())) {}
 
   int SelectedInputKind() const override { return form_.ListBox2->ItemIndex(); }
   TextField& Entry() override { return entry_; }

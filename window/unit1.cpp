@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "arithmetic/level_units.h"
+#include "arithmetic/reflection_conversion.h"
 #include "toolkit/application.h"
 #include "toolkit/screen.h"
 #include "toolkit/style_manager.h"
@@ -263,7 +264,7 @@ void TForm1::CreateLevelResults(int rowHeight) {
   for (int i = 0; i < LevelUnitNames.Count(); ++i) {
     auto* field = new toolkit::Edit(*this);
     field->SetParent(*Panel2);
-    field->SetName(QStringLiteral("Label1_%1").arg(i));
+    field->SetName(RowControlName(kLevelResultPrefix, i));
     field->SetAnchors(kStretched);
     field->SetText(QString::fromStdString(LevelResultNames.Name(i)));
     field->SetReadOnly(true);
@@ -280,7 +281,7 @@ void TForm1::CreateReflectionCaptions(int rowHeight) {
     auto* caption = new toolkit::Label(*this);
     caption->SetParent(*Panel3);
     caption->SetWidth(200);
-    caption->SetName(QStringLiteral("Label3_%1").arg(i));
+    caption->SetName(RowControlName(kReflectionCaptionPrefix, i));
     caption->SetText(QString::fromStdString(ReflectionOutputNames.Name(i)));
     caption->SetFontSize(UiFontSize);
     caption->SetLeft(30);
@@ -296,9 +297,9 @@ void TForm1::CreateReflectionResults(int rowHeight) {
     field->SetLeft(140);
     field->SetTop(rowHeight * i + 200);
     field->SetWidth(Panel3->Width() - field->Left() - 10);
-    field->SetName(QStringLiteral("Label2_%1").arg(i));
+    field->SetName(RowControlName(kReflectionResultPrefix, i));
     field->SetAnchors(kStretched);
-    field->SetText(i >= 2 ? "dB" : "");
+    field->SetText(IsDecibelRow(i) ? "dB" : "");
     field->SetReadOnly(true);
     field->SetFontSize(UiFontSize);
     field->SetVisible(true);

@@ -8,6 +8,8 @@
 //   Form1->Find<toolkit::Edit>("Label2_2")    the reflection result "ReturnLoss", "dB"
 #pragma once
 
+#include <QString>
+
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/list_box.h"
@@ -15,6 +17,15 @@
 #include "toolkit/splitter.h"
 
 namespace ombrix {
+
+// The controls FormCreate creates are named by a prefix and their row: "Label1_7".
+inline constexpr char kLevelResultPrefix[] = "Label1_";
+inline constexpr char kReflectionResultPrefix[] = "Label2_";
+inline constexpr char kReflectionCaptionPrefix[] = "Label3_";
+
+inline QString RowControlName(const char* prefix, int row) {
+  return prefix + QString::number(row);
+}
 
 class TForm1 : public toolkit::Form {
  public:

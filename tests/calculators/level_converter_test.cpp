@@ -17,7 +17,7 @@ class LevelConverterTest : public testing::Test {
   }
 
   static void ExpectUnitNamesOnly(MemoryLevelPanel& panel) {
-    for (int unit = 0; unit < 18; ++unit) {
+    for (int unit = 0; unit < kLevelUnitCount; ++unit) {
       EXPECT_EQ(panel.Result(unit).Text(), LevelResultNames.Name(unit)) << unit;
     }
   }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "arithmetic/level_units.h"
+#include "arithmetic/reflection_conversion.h"
 #include "tests/support/toolkit_testing.h"
 #include "tests/window/main_window_fixture.h"
 
@@ -40,17 +41,18 @@ class CalculatorTest : public MainWindowFixture {
   }
 
   QString LevelResult(int unit) const {
-    return form_.Find<toolkit::Edit>(QString("Label1_%1").arg(unit))->Text();
+    return form_.Find<toolkit::Edit>(RowControlName(kLevelResultPrefix, unit))->Text();
   }
   std::vector<QString> ReflectionRows() const {
     std::vector<QString> rows;
-    for (int row = 0; row < 4; ++row) {
-      rows.push_back(form_.Find<toolkit::Edit>(QString("Label2_%1").arg(row))->Text());
+    for (int row = 0; row < kReflectionRowCount; ++row) {
+      rows.push_back(
+          form_.Find<toolkit::Edit>(RowControlName(kReflectionResultPrefix, row))->Text());
     }
     return rows;
   }
   void ExpectUnitNamesOnly() const {
-    for (int unit = 0; unit < 18; ++unit) {
+    for (int unit = 0; unit < kLevelUnitCount; ++unit) {
       EXPECT_EQ(LevelResult(unit), QString::fromStdString(LevelResultNames.Name(unit)));
     }
   }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "arithmetic/level_units.h"
+#include "arithmetic/reflection_conversion.h"
 #include "tests/support/toolkit_testing.h"
 #include "tests/window/main_window_fixture.h"
 #include "toolkit/application.h"
@@ -198,7 +199,7 @@ TEST_F(MainWindowTest, GivesListsFieldsLabelsAndButtonsTwelvePoints) {
 }
 
 TEST_F(MainWindowTest, CreatesEighteenLevelResultFields) {
-  for (int i = 0; i < 18; ++i) {
+  for (int i = 0; i < kLevelUnitCount; ++i) {
     SCOPED_TRACE(i);
     auto* field = form_.Find<toolkit::Edit>(QStringLiteral("Label1_%1").arg(i));
     ASSERT_NE(field, nullptr);
@@ -219,7 +220,7 @@ TEST_F(MainWindowTest, CreatesFourReflectionCaptionsAndResultFields) {
   const QStringList captions{"VSWR", "Refl.Coef", "ReturnLoss", "Mismatch"};
   const QStringList results{"", "", "dB", "dB"};
   const QFontMetrics metrics(toolkit::MakeFont("Tahoma", 16));
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kReflectionRowCount; ++i) {
     SCOPED_TRACE(i);
     auto* caption = form_.Find<toolkit::Label>(QStringLiteral("Label3_%1").arg(i));
     ASSERT_NE(caption, nullptr);
@@ -294,12 +295,12 @@ TEST_F(MainWindowTest, TabVisitsEachPanelInItsStoredOrderThenItsResults) {
       names.push_back(w->objectName());
   }
   std::vector<QString> expected{"Button1", "Button2", "Edit1", "ListBox1"};
-  for (int i = 0; i < 18; ++i)
+  for (int i = 0; i < kLevelUnitCount; ++i)
     expected.push_back(QStringLiteral("Label1_%1").arg(i));
   for (const char* name : {"Edit2", "Calculate", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
                            "Button3", "ListBox2", "Edit8"})
     expected.push_back(name);
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < kReflectionRowCount; ++i)
     expected.push_back(QStringLiteral("Label2_%1").arg(i));
   EXPECT_EQ(names, expected);
 }

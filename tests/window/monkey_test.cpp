@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "arithmetic/level_units.h"
+#include "arithmetic/reflection_conversion.h"
 #include "tests/support/toolkit_testing.h"
 #include "tests/window/main_window_fixture.h"
 #include "window/unit2.h"
@@ -123,7 +124,8 @@ class MonkeyTest : public MainWindowFixture {
   void ExpectLevelResults() const {
     for (int unit = 0; unit < LevelResultNames.Count(); ++unit) {
       const QString name = QString::fromStdString(LevelResultNames.Name(unit));
-      const QString text = form_.Find<toolkit::Edit>(QString("Label1_%1").arg(unit))->Text();
+      const QString text =
+          form_.Find<toolkit::Edit>(RowControlName(kLevelResultPrefix, unit))->Text();
       EXPECT_TRUE(text == name || Matches(kResult + " " + QRegularExpression::escape(name), text))
           << text.toStdString();
     }
@@ -138,8 +140,9 @@ class MonkeyTest : public MainWindowFixture {
   }
 
   void ExpectReflectionResults() const {
-    for (int row = 0; row < 4; ++row) {
-      const QString text = form_.Find<toolkit::Edit>(QString("Label2_%1").arg(row))->Text();
+    for (int row = 0; row < kReflectionRowCount; ++row) {
+      const QString text =
+          form_.Find<toolkit::Edit>(RowControlName(kReflectionResultPrefix, row))->Text();
       const QString shown = row < 2 ? "|INF|" + kResult + " " : "|dB|INF|" + kResult + " dB";
       EXPECT_TRUE(Matches(shown, text)) << row << ": " << text.toStdString();
     }
