@@ -3,7 +3,6 @@
 #include <QMessageBox>
 #include <cassert>
 
-#include "arithmetic/float_model.h"
 #include "toolkit/fonts.h"
 
 namespace ombrix::toolkit {
@@ -23,7 +22,10 @@ class DialogBoxes : public MessageBoxes {
 
 }  // namespace
 
-Application::Application() : qt_(argc_, argv_), boxes_(std::make_unique<DialogBoxes>()) {
+Application::Application()
+    : qt_(argc_, argv_),
+      boxes_(std::make_unique<DialogBoxes>()),
+      errorReport_([](const std::exception& error) { return QString::fromUtf8(error.what()); }) {
   assert(instance == nullptr);
   instance = this;
   RegisterFallbackFonts();
@@ -59,9 +61,7 @@ std::unique_ptr<MessageBoxes> Application::SetMessageBoxes(std::unique_ptr<Messa
 }
 
 void Application::HandleException(const std::exception& error) {
-  ConfigureFloatingPointUnit();
-  Show({Title(), QString::fromStdString(UnguardedFailureText(error.what())), Message::Kind::Error,
-        Message::Button::Ok});
+  Show({Title(), errorReport_(error), Message::Kind::Error, Message::Button::Ok});
 }
 
 void Application::Adopt(Form& form) {

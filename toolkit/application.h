@@ -2,10 +2,11 @@
 // loop, and the message boxes the program shows. The first window created is the main window;
 // closing it ends the loop, whatever other windows are open.
 //
-// An error that escapes an event handler bound with BindEvent never reaches Qt: the
-// floating-point unit is reset and the error box shows the message as an unguarded failure,
-// "Floating point overflow." under the application's title; then the loop waits for the next
-// event. Tests replace the boxes with SetMessageBoxes, so that nothing waits for a user.
+// An error that escapes an event handler bound with BindEvent never reaches Qt: the error
+// report the program installed (SetErrorReport) sets right what the error left behind and
+// words it, and the error box shows that text under the application's title; then the loop
+// waits for the next event. Tests replace the boxes with SetMessageBoxes, so that nothing
+// waits for a user.
 #pragma once
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,6 +71,11 @@ class Application {
   // Installs `boxes` and hands back the ones it replaces.
   std::unique_ptr<MessageBoxes> SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes);
 
+  // Turns an error that escaped a handler into the text of the error box. The default one
+  // shows the error's own message.
+  using ErrorReport = std::function<QString(const std::exception&)>;
+  void SetErrorReport(ErrorReport report) { errorReport_ = std::move(report); }
+
   void HandleException(const std::exception& error);
   template <typename Action>
   void RunGuarded(Action&& action) {
@@ -87,6 +94,7 @@ class Application {
   char* argv_[2] = {programName_, nullptr};
   QApplication qt_;
   std::unique_ptr<MessageBoxes> boxes_;
+  ErrorReport errorReport_;
   std::vector<QPointer<Form>> forms_;
   QPointer<Form> mainForm_;
 };

@@ -6,6 +6,7 @@
 
 #include "toolkit/fonts.h"
 #include "toolkit/form.h"
+#include "toolkit/scaling.h"
 
 namespace ombrix::toolkit {
 namespace {

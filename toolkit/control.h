@@ -65,6 +65,10 @@ class Control : public Component {
   void SetFontHeight(int pixelHeight) { SetFont(FontFace(), pixelHeight); }
   void SetFontSize(int points);
 
+  // The name by which screen readers announce the control.
+  QString AccessibleName() const { return widget_.accessibleName(); }
+  void SetAccessibleName(const QString& name) { widget_.setAccessibleName(name); }
+
   // Proportional scaling by numerator / denominator: edges and an own font scale, a control
   // that sizes itself to its font follows the scaled font.
   virtual void ScaleBy(int numerator, int denominator);

@@ -65,11 +65,13 @@ void Label::changeEvent(QEvent* event) {
 
 Edit::Edit(Form& owner) : QLineEdit(&owner.ClientWidget()), Control(*this, owner) {
   SetWidth(kNewEditWidth);
+  connect(this, &QLineEdit::returnPressed, this, &Edit::EnterPressed);
 }
 
 Edit::Edit(Form& owner, Container& parent)
     : QLineEdit(&parent.ClientWidget()), Control(*this, owner, parent) {
   SetWidth(kNewEditWidth);
+  connect(this, &QLineEdit::returnPressed, this, &Edit::EnterPressed);
 }
 
 void Edit::SetReadOnly(bool readOnly) {
@@ -93,10 +95,13 @@ void Edit::changeEvent(QEvent* event) {
 Button::Button(Form& owner, Container& parent)
     : QPushButton(&parent.ClientWidget()), Control(*this, owner, parent) {
   setAutoDefault(false);
+  connect(this, &QPushButton::clicked, this, &Button::Clicked);
 }
 
 ComboBox::ComboBox(Form& owner, Container& parent)
-    : QComboBox(&parent.ClientWidget()), Control(*this, owner, parent) {}
+    : QComboBox(&parent.ClientWidget()), Control(*this, owner, parent) {
+  connect(this, &QComboBox::activated, this, &ComboBox::Changed);
+}
 
 QStringList ComboBox::Items() const {
   QStringList items;

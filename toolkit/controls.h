@@ -1,7 +1,7 @@
 // The simple control kinds of a window: panel, label, one-line edit field, button, combo box
 // and multi-line text area. Each is its Qt widget and a Control; list box and splitter have
-// their own headers. A button's click is Qt's QPushButton::clicked, a combo box's change by
-// the user QComboBox::activated.
+// their own headers. Each control's events are its own signals: Button::Clicked,
+// Edit::EnterPressed, ComboBox::Changed (by the user).
 //
 //   auto* field = new Edit(form, *panel);    a 121-wide field whose height follows its font:
 //   field->SetFontSize(12);                  16-pixel font, so the line height plus 8 pixels
@@ -73,6 +73,9 @@ class Edit : public QLineEdit, public Control {
   // The style may colour read-only fields apart.
   void SetReadOnly(bool readOnly);
 
+ signals:
+  void EnterPressed();
+
  protected:
   QSize AdjustedSize(QSize requested) const override;
   void changeEvent(QEvent* event) override;
@@ -86,6 +89,9 @@ class Button : public QPushButton, public Control {
 
   QString Caption() const { return text(); }
   void SetCaption(const QString& caption) { setText(caption); }
+
+ signals:
+  void Clicked();
 };
 
 // A selector of one item from a list; filling the list selects nothing.
@@ -99,6 +105,12 @@ class ComboBox : public QComboBox, public Control {
   void SetItems(const QStringList& items);
   int ItemIndex() const { return currentIndex(); }
   void SetItemIndex(int index) { setCurrentIndex(index); }
+  // The index of the first item that reads `item`, or -1.
+  int IndexOf(const QString& item) const { return findText(item); }
+
+ signals:
+  // The user picked an item, also the one already selected.
+  void Changed();
 };
 
 // A read-only multi-line text area that wraps long lines at its width and shows no scroll

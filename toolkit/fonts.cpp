@@ -3,9 +3,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <cassert>
-#include <cstdint>
-#include <cstdlib>
 
 namespace ombrix::toolkit {
 namespace {
@@ -14,16 +11,6 @@ constexpr char kFallbackFace[] = "Tahoma";
 constexpr char kFallbackFile[] = "/usr/share/wine/fonts/tahoma.ttf";
 
 }  // namespace
-
-int MulDivRounded(int value, int numerator, int denominator) {
-  assert(denominator != 0);
-  const std::int64_t product = std::int64_t{value} * numerator;
-  std::int64_t quotient = product / denominator;
-  const std::int64_t remainder = product % denominator;
-  if (2 * std::llabs(remainder) >= std::llabs(denominator))
-    quotient += (product < 0) == (denominator < 0) ? 1 : -1;
-  return static_cast<int>(quotient);
-}
 
 QFont MakeFont(const QString& face, int pixelHeight) {
   QFont font(face);

@@ -10,13 +10,11 @@
 #include <QFont>
 #include <QString>
 
+#include "toolkit/scaling.h"
+
 namespace ombrix::toolkit {
 
 inline constexpr int kLayoutPixelsPerInch = 96;
-
-// value · numerator / denominator, rounded to the nearest integer with halves away from
-// zero: MulDivRounded(5, 1, 2) == 3, MulDivRounded(-5, 1, 2) == -3.
-int MulDivRounded(int value, int numerator, int denominator);
 
 inline int PointsToPixels(int points) {
   return MulDivRounded(points, kLayoutPixelsPerInch, 72);

@@ -1,11 +1,13 @@
 #include "toolkit/form.h"
 
+#include <QIcon>
 #include <QShowEvent>
 #include <QWindow>
 #include <algorithm>
 
 #include "toolkit/fonts.h"
 #include "toolkit/menu.h"
+#include "toolkit/scaling.h"
 
 namespace ombrix::toolkit {
 namespace {
@@ -37,6 +39,17 @@ Component* Form::FindComponent(const QString& name) const {
   const auto found = std::find_if(components_.begin(), components_.end(),
                                   [&](const Component* c) { return c->Name() == name; });
   return found != components_.end() ? *found : nullptr;
+}
+
+void Form::SetIcon(const QString& path) {
+  setWindowIcon(QIcon(path));
+}
+
+void Form::ShowBeside(const Form& other, int offset) {
+  move(other.pos() + QPoint(offset, offset));
+  show();
+  raise();
+  activateWindow();
 }
 
 void Form::SetMenu(MainMenu& menu) {

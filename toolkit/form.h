@@ -39,6 +39,11 @@ class Form : public QWidget, public Component, public Container {
   QString Caption() const { return windowTitle(); }
   void SetCaption(const QString& caption) { setWindowTitle(caption); }
   void SetMaximizeButton(bool shown) { setWindowFlag(Qt::WindowMaximizeButtonHint, shown); }
+  // The window's icon, from a file or a resource such as ":/ombrix/icons/form1.png".
+  void SetIcon(const QString& path);
+  // Shows the window raised and active, `offset` pixels right of and below the top-left
+  // corner of `other`.
+  void ShowBeside(const Form& other, int offset);
   void SetMenu(MainMenu& menu);
 
   int ClientWidth() const { return client_->width(); }

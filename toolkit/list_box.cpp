@@ -4,7 +4,7 @@
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 
-#include "toolkit/fonts.h"
+#include "toolkit/scaling.h"
 
 namespace ombrix::toolkit {
 

@@ -14,6 +14,7 @@ MainMenu::MainMenu(Form& owner) : QMenuBar(&owner), Component(*this, &owner) {
 
 MenuItem::MenuItem(Form& owner, MainMenu& menu) : QAction(&menu), Component(*this, &owner) {
   menu.addAction(this);
+  connect(this, &QAction::triggered, this, &MenuItem::Clicked);
 }
 
 }  // namespace ombrix::toolkit

@@ -1,6 +1,6 @@
 // The main menu of a window: a bar above the client area whose commands are laid out right to
-// left, so that a single command sits at the bar's right end. A command's click is Qt's
-// QAction::triggered.
+// left, so that a single command sits at the bar's right end. A command's click is its
+// Clicked signal.
 //
 //   auto* menu = new MainMenu(form);  auto* about = new MenuItem(form, *menu);
 //   about->SetCaption("about");
@@ -30,6 +30,9 @@ class MenuItem : public QAction, public Component {
 
   QString Caption() const { return text(); }
   void SetCaption(const QString& caption) { setText(caption); }
+
+ signals:
+  void Clicked();
 };
 
 }  // namespace ombrix::toolkit

@@ -1,8 +1,6 @@
 #include "window/unit1.h"
 
 #include <QColor>
-#include <QIcon>
-#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -65,7 +63,7 @@ void TForm1::BuildWindow() {
   SetClientSize(596, 456);
   SetMaximizeButton(false);
   SetFont(kFace, kWindowFontHeight);
-  setWindowIcon(QIcon(":/ombrix/icons/form1.png"));
+  SetIcon(":/ombrix/icons/form1.png");
 }
 
 void TForm1::BuildLevelConverter() {
@@ -82,20 +80,20 @@ void TForm1::BuildLevelConverter() {
 
   Button1 = Stored(new toolkit::Button(*this, *Panel2), "Button1", {242, 15, 75, 25});
   Button1->SetCaption("Calculate");
-  Button1->setAccessibleName("Calculate the level conversion");
+  Button1->SetAccessibleName("Calculate the level conversion");
   Button2 = Stored(new toolkit::Button(*this, *Panel2), "Button2", {79, 56, 45, 25});
   Button2->SetFont(kFace, kLargerFontHeight);
   Button2->SetCaption("Clear");
-  Button2->setAccessibleName("Clear the level converter");
+  Button2->SetAccessibleName("Clear the level converter");
 
   Edit1 = Stored(new toolkit::Edit(*this, *Panel2), "Edit1", {79, 15, 106, 21});
   Edit1->SetText("1");
-  Edit1->setAccessibleName("Level to convert");
+  Edit1->SetAccessibleName("Level to convert");
 
   ListBox1 = Stored(new toolkit::ListBox(*this, *Panel2), "ListBox1", {8, 59, 65, 276});
   ListBox1->SetAnchors(Anchor::Left | Anchor::Top | Anchor::Bottom);
   ListBox1->SetFont(kFace, kLargerFontHeight);
-  ListBox1->setAccessibleName("Unit of the level");
+  ListBox1->SetAccessibleName("Unit of the level");
 }
 
 void TForm1::BuildBottomStrip() {
@@ -109,11 +107,11 @@ void TForm1::BuildBottomStrip() {
   Edit2 = Stored(new toolkit::Edit(*this, *Panel4), "Edit2", {8, 28, 65, 21});
   Edit2->SetAnchors(Anchor::Left | Anchor::Bottom);
   Edit2->SetText("50");
-  Edit2->setAccessibleName("Z [Ohm]");
+  Edit2->SetAccessibleName("Z [Ohm]");
 
   cbStyles = Stored(new toolkit::ComboBox(*this, *Panel4), "cbStyles", {95, 6, 57, 21});
   cbStyles->SetVisible(false);
-  cbStyles->setAccessibleName("Visual style");
+  cbStyles->SetAccessibleName("Visual style");
 }
 
 void TForm1::BuildRightSide() {
@@ -140,7 +138,7 @@ void TForm1::BuildGainCalculator() {
 
   Calculate = Stored(new toolkit::Button(*this, *Panel1), "Calculate", {82, 62, 75, 25});
   Calculate->SetCaption("Calculate");
-  Calculate->setAccessibleName("Calculate the gain");
+  Calculate->SetAccessibleName("Calculate the gain");
 
   auto field = [this](const char* name, QRect bounds, const char* text, bool readOnly) {
     auto* edit = Stored(new toolkit::Edit(*this, *Panel1), name, bounds);
@@ -150,15 +148,15 @@ void TForm1::BuildGainCalculator() {
     return edit;
   };
   Edit3 = field("Edit3", {82, 8, 173, 21}, "1", false);
-  Edit3->setAccessibleName("Vin[V]");
+  Edit3->SetAccessibleName("Vin[V]");
   Edit4 = field("Edit4", {82, 35, 173, 21}, "1", false);
-  Edit4->setAccessibleName("Vout[V]");
+  Edit4->SetAccessibleName("Vout[V]");
   Edit5 = field("Edit5", {104, 93, 148, 21}, "", true);
-  Edit5->setAccessibleName("linear gain");
+  Edit5->SetAccessibleName("linear gain");
   Edit6 = field("Edit6", {104, 120, 149, 21}, "dB", true);
-  Edit6->setAccessibleName("voltage gain");
+  Edit6->SetAccessibleName("voltage gain");
   Edit7 = field("Edit7", {104, 147, 149, 21}, "dB", true);
-  Edit7->setAccessibleName("power gain");
+  Edit7->SetAccessibleName("power gain");
 }
 
 void TForm1::BuildReflectionCalculator() {
@@ -175,15 +173,15 @@ void TForm1::BuildReflectionCalculator() {
 
   Button3 = Stored(new toolkit::Button(*this, *Panel3), "Button3", {136, 41, 75, 25});
   Button3->SetCaption("Calculate");
-  Button3->setAccessibleName("Calculate the reflection");
+  Button3->SetAccessibleName("Calculate the reflection");
 
   ListBox2 = Stored(new toolkit::ListBox(*this, *Panel3), "ListBox2", {5, 41, 125, 80});
-  ListBox2->setAccessibleName("Kind of reflection input");
+  ListBox2->SetAccessibleName("Kind of reflection input");
 
   Edit8 = Stored(new toolkit::Edit(*this, *Panel3), "Edit8", {88, 14, 162, 21});
   Edit8->SetAnchors(kStretched);
   Edit8->SetText("2");
-  Edit8->setAccessibleName("Reflection input");
+  Edit8->SetAccessibleName("Reflection input");
 }
 
 void TForm1::BuildMenu() {
@@ -197,23 +195,23 @@ void TForm1::BuildMenu() {
 void TForm1::BindEvents() {
   toolkit::BindEvent(this, &Form::Created, this, &TForm1::FormCreate);
   toolkit::BindEvent(this, &Form::Showing, this, &TForm1::FormShow);
-  toolkit::BindEvent(about1, &QAction::triggered, this, &TForm1::about1Click);
-  toolkit::BindEvent(cbStyles, &QComboBox::activated, this, &TForm1::cbStylesChange);
+  toolkit::BindEvent(about1, &toolkit::MenuItem::Clicked, this, &TForm1::about1Click);
+  toolkit::BindEvent(cbStyles, &toolkit::ComboBox::Changed, this, &TForm1::cbStylesChange);
 
-  toolkit::BindEvent(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  toolkit::BindEvent(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  toolkit::BindEvent(Button1, &toolkit::Button::Clicked, this, &TForm1::Button1Click);
+  toolkit::BindEvent(Button2, &toolkit::Button::Clicked, this, &TForm1::Button2Click);
   toolkit::BindEvent(ListBox1, &toolkit::ListBox::Clicked, this, &TForm1::ListBox1Click);
-  toolkit::BindEvent(Calculate, &QPushButton::clicked, this, &TForm1::CalculateClick);
-  toolkit::BindEvent(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  toolkit::BindEvent(Calculate, &toolkit::Button::Clicked, this, &TForm1::CalculateClick);
+  toolkit::BindEvent(Button3, &toolkit::Button::Clicked, this, &TForm1::Button3Click);
   toolkit::BindEvent(ListBox2, &toolkit::ListBox::Clicked, this, &TForm1::ListBox2Click);
 
   for (toolkit::Edit* entry : {Edit1, Edit2}) {
-    toolkit::BindEvent(entry, &QLineEdit::returnPressed, this, &TForm1::Button1Click);
+    toolkit::BindEvent(entry, &toolkit::Edit::EnterPressed, this, &TForm1::Button1Click);
   }
   for (toolkit::Edit* entry : {Edit3, Edit4}) {
-    toolkit::BindEvent(entry, &QLineEdit::returnPressed, this, &TForm1::CalculateClick);
+    toolkit::BindEvent(entry, &toolkit::Edit::EnterPressed, this, &TForm1::CalculateClick);
   }
-  toolkit::BindEvent(Edit8, &QLineEdit::returnPressed, this, &TForm1::Button3Click);
+  toolkit::BindEvent(Edit8, &toolkit::Edit::EnterPressed, this, &TForm1::Button3Click);
 }
 
 void TForm1::FormCreate() {
@@ -240,7 +238,7 @@ void TForm1::FormCreate() {
   }
 
   cbStyles->SetItems(toolkit::StyleManager::StyleNames());
-  cbStyles->SetItemIndex(cbStyles->findText("Auric"));
+  cbStyles->SetItemIndex(cbStyles->IndexOf("Auric"));
   cbStylesChange();
 
   InitLevelUnits();
@@ -272,7 +270,7 @@ void TForm1::CreateLevelResults(int rowHeight) {
     field->SetLeft(200);
     field->SetTop(rowHeight * i + 70);
     field->SetVisible(true);
-    field->setAccessibleName("Result in " + QString::fromStdString(LevelUnitNames.Name(i)));
+    field->SetAccessibleName("Result in " + QString::fromStdString(LevelUnitNames.Name(i)));
   }
 }
 
@@ -303,7 +301,7 @@ void TForm1::CreateReflectionResults(int rowHeight) {
     field->SetReadOnly(true);
     field->SetFontSize(UiFontSize);
     field->SetVisible(true);
-    field->setAccessibleName(QString::fromStdString(ReflectionOutputNames.Name(i)) + " result");
+    field->SetAccessibleName(QString::fromStdString(ReflectionOutputNames.Name(i)) + " result");
   }
 }
 
@@ -312,10 +310,7 @@ void TForm1::FormShow() {
 }
 
 void TForm1::about1Click() {
-  Form2->move(pos() + QPoint(10, 10));
-  Form2->show();
-  Form2->raise();
-  Form2->activateWindow();
+  Form2->ShowBeside(*this, 10);
 
   toolkit::Memo& memo = *Form2->Memo1;
   memo.SetText("");

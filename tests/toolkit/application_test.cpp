@@ -1,12 +1,10 @@
 #include "toolkit/application.h"
 
-#include <QPushButton>
-#include <cfenv>
 #include <memory>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
-#include "arithmetic/float_model.h"
 #include "tests/support/toolkit_testing.h"
 #include "toolkit/controls.h"
 
@@ -22,14 +20,13 @@ class ProbeForm : public Form {
   ProbeForm() {
     button = new Button(*this, *this);
     BindEvent(this, &Form::Created, this, &ProbeForm::FormCreate);
-    BindEvent(button, &QPushButton::clicked, this, &ProbeForm::ButtonClick);
+    BindEvent(button, &Button::Clicked, this, &ProbeForm::ButtonClick);
   }
 
   void FormCreate() { referenceSetBeforeCreate = probe == this; }
   void ButtonClick() {
     ++clicks;
-    std::fesetround(FE_DOWNWARD);
-    throw EOverflow();
+    throw std::runtime_error("Probe failure");
   }
 
   Button* button;
@@ -73,13 +70,24 @@ TEST_F(ApplicationTest, ErrorEscapingAHandlerIsShownAndTheNextEventStillRuns) {
   const MessageRecorder recorder;
   Application::Instance().CreateForm(probe);
   probe->button->click();
-  EXPECT_EQ(std::fegetround(), FE_TONEAREST);
   probe->button->click();
 
   EXPECT_EQ(probe->clicks, 2);
-  const Message expected{"Probe Title", "Floating point overflow.", Message::Kind::Error,
-                         Message::Button::Ok};
+  const Message expected{"Probe Title", "Probe failure", Message::Kind::Error, Message::Button::Ok};
   EXPECT_EQ(recorder.Shown(), (std::vector<Message>{expected, expected}));
+}
+
+TEST_F(ApplicationTest, TheInstalledErrorReportWordsTheErrorBox) {
+  const MessageRecorder recorder;
+  Application& application = Application::Instance();
+  application.SetErrorReport(
+      [](const std::exception& error) { return QString("Reported: ") + error.what(); });
+  application.CreateForm(probe);
+  probe->button->click();
+  application.SetErrorReport([](const std::exception& error) { return error.what(); });
+
+  EXPECT_EQ(recorder.Shown(), (std::vector<Message>{{"Probe Title", "Reported: Probe failure",
+                                                     Message::Kind::Error, Message::Button::Ok}}));
 }
 
 TEST_F(ApplicationTest, ShowMessageShowsAPlainBoxUnderTheTitle) {

@@ -10,7 +10,7 @@
 #include "tests/support/toolkit_testing.h"
 #include "tests/window/main_window_fixture.h"
 #include "toolkit/application.h"
-#include "toolkit/fonts.h"
+#include "toolkit/scaling.h"
 #include "toolkit/style_manager.h"
 #include "window/unit1.h"
 

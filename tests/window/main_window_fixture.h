@@ -1,5 +1,6 @@
 // A test fixture that creates the main window as the program does, under the program's
-// title, and removes it again afterwards; and a user's drag of a splitter.
+// title and with its report of unguarded failures, and removes it again afterwards; and a
+// user's drag of a splitter.
 #pragma once
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include "toolkit/application.h"
 #include "toolkit/splitter.h"
 #include "toolkit/style_manager.h"
+#include "window/unguarded_failures.h"
 #include "window/unit1.h"
 
 namespace ombrix {
@@ -27,6 +29,7 @@ class MainWindowFixture : public testing::Test {
 
   static TForm1& CreateMainWindow() {
     toolkit::Application::Instance().SetTitle("Harnwick Ombrix");
+    ReportUnguardedFailures(toolkit::Application::Instance());
     UiFontSize = 0;
     toolkit::Application::Instance().CreateForm(Form1);
     return *Form1;

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Checks that each source folder includes only the folders below it (docs/design.md), and
+# that Qt stays inside the toolkit and the window: the shared include root would let an
+# upward include compile. Prints each offending include and fails if there is one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# folder -> the project folders its sources may include, besides itself
+declare -A allowed=(
+  [arithmetic]=""
+  [entry]="arithmetic"
+  [calculators]="arithmetic entry"
+  [cli]="arithmetic entry calculators"
+  [toolkit]=""
+  [window]="arithmetic entry calculators toolkit"
+)
+# The window speaks Qt only through the toolkit and the value types of its interface.
+readonly window_qt='^(QString|QStringList|QColor|QRect)$'
+
+status=0
+for folder in "${!allowed[@]}"; do
+  while IFS=: read -r file line include; do
+    target=${include%%/*}
+    if [[ -n ${allowed[$target]+set} && $target != "$folder" &&
+          " ${allowed[$folder]} " != *" $target "* ]]; then
+      echo "$file:$line: $folder/ may not include $include"
+      status=1
+    fi
+  done < <(grep -rnoE '^#include "[a-z]+/[^"]+"' "$folder" | sed -E 's/#include "([^"]+)"/\1/')
+
+  while IFS=: read -r file line header; do
+    case $folder in
+      toolkit) ;;
+      window) [[ $header =~ $window_qt ]] || { echo "$file:$line: window/ uses Qt's $header"; status=1; } ;;
+      *) echo "$file:$line: $folder/ may not use Qt ($header)"; status=1 ;;
+    esac
+  done < <(grep -rnoE '^#include <Q[A-Za-z]*>' "$folder" | sed -E 's/#include <([^>]+)>/\1/')
+done
+exit $status
