@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -144,6 +145,17 @@ inline long long RoundToInteger(long double x) {
   if (std::fabs(whole - x) == 0.5L && std::fmod(whole, 2.0L) != 0) whole -= std::copysign(1.0L, x);
   if (!(whole >= -kIntegerLimit && whole < kIntegerLimit)) throw EInvalidOp();
   return static_cast<long long>(whole);
+}
+
+// Runs a computation; any floating-point failure inside it yields no value.
+template <typename Computation>
+auto ValueOrNothing(Computation&& computation) -> std::optional<decltype(computation())> {
+  try {
+    return computation();
+  } catch (const FloatingPointError&) {
+    ConfigureFloatingPointUnit();
+    return std::nullopt;
+  }
 }
 
 // Runs a computation that yields a text; any floating-point failure inside it yields "INF".

@@ -189,10 +189,13 @@ double LevelCellValue(int fromUnit, int toUnit, double value, double impedance) 
       level_formula::Evaluate(level_formula::Cell(fromUnit, toUnit), value, impedance));
 }
 
+std::optional<double> GuardedLevelValue(int fromUnit, int toUnit, double value) {
+  return ValueOrNothing([&] { return LevelCellValue(fromUnit, toUnit, value, Impedance); });
+}
+
 std::string ConvertLevel(int fromUnit, int toUnit, double value) {
   if (!IsLevelUnit(fromUnit) || !IsLevelUnit(toUnit)) return "?";
-  return TextOrInf(
-      [&] { return FormatResult(LevelCellValue(fromUnit, toUnit, value, Impedance)); });
+  return ResultOrInf(GuardedLevelValue(fromUnit, toUnit, value));
 }
 
 }  // namespace ombrix

@@ -7,6 +7,7 @@
 //                     ConvertLevel(18, kDbuV, 1) == "?"
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace ombrix {
@@ -15,6 +16,10 @@ namespace ombrix {
 // at the impedance `impedance`: the cell's formula in extended precision, evaluated as it is
 // written, then rounded once to double precision. Raises the failure of the failing step.
 double LevelCellValue(int fromUnit, int toUnit, double value, double impedance);
+
+// The cell's value at the current Impedance, or nothing when the cell fails; both units
+// from 0 to 17.
+std::optional<double> GuardedLevelValue(int fromUnit, int toUnit, double value);
 
 // FormatResult of the cell's value at the current Impedance; "INF" when the cell fails and
 // "?" when either unit lies outside 0 to 17. The text carries no unit name.

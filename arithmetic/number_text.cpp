@@ -150,4 +150,8 @@ std::string FormatResult(long double x) {
   });
 }
 
+std::string ResultOrInf(const std::optional<long double>& x) {
+  return x ? FormatResult(*x) : "INF";
+}
+
 }  // namespace ombrix

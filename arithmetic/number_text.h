@@ -6,6 +6,7 @@
 //   PlainNumberText(2.0L / 3) == "0.666666666666667"    PlainNumberText(1e15) == "1E15"
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace ombrix {
@@ -33,5 +34,8 @@ std::string PlainNumberText(long double x);
 // A calculator result: magnitudes below 1 as Exponent with 4 digits, the rest as Fixed with
 // 6 significant digits and one decimal; zero of either sign as "0".
 std::string FormatResult(long double x);
+
+// FormatResult of a computed result, or "INF" where its computation failed and left none.
+std::string ResultOrInf(const std::optional<long double>& x);
 
 }  // namespace ombrix

@@ -61,15 +61,21 @@ long double RowValue(int inputKind, int row, long double value) {
 
 }  // namespace
 
+std::optional<double> GuardedReflectionValue(int inputKind, int outputRow, double value) {
+  return ValueOrNothing([&] { return RoundToDouble(RowValue(inputKind, outputRow, value)); });
+}
+
 std::string ConvertReflection(int inputKind, int outputRow, double value) {
   if (inputKind < 0 || inputKind >= kReflectionInputCount || outputRow < 0 ||
       outputRow >= kReflectionRowCount) {
     return "?";
   }
-  const char* suffix = IsDecibelRow(outputRow) ? "dB" : "";
-  return TextOrInf([&] {
-    return FormatResult(RoundToDouble(RowValue(inputKind, outputRow, value))) + " " + suffix;
-  });
+  return ReflectionRowText(outputRow, GuardedReflectionValue(inputKind, outputRow, value));
+}
+
+std::string ReflectionRowText(int outputRow, const std::optional<double>& value) {
+  if (!value) return "INF";
+  return FormatResult(*value) + " " + ReflectionRowUnit(outputRow);
 }
 
 }  // namespace ombrix

@@ -6,6 +6,7 @@
 //   ConvertReflection(kReturnLossInput, kVswrRow, 0) == "INF"  (g = 1: division by zero)
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace ombrix {
@@ -22,6 +23,19 @@ inline constexpr int kReflectionRowCount = 4;
 constexpr bool IsDecibelRow(int row) {
   return row == kReturnLossRow || row == kMismatchRow;
 }
+
+// The row's value, computed in extended precision and rounded once to double, or nothing when
+// the computation fails; a kind and a row within their ranges.
+std::optional<double> GuardedReflectionValue(int inputKind, int outputRow, double value);
+
+// The unit a row's number is shown with: "dB" or none.
+inline const char* ReflectionRowUnit(int row) {
+  return IsDecibelRow(row) ? "dB" : "";
+}
+
+// A row's text for its value: FormatResult, a blank and the row's unit, or "INF" alone where
+// the computation left no value.
+std::string ReflectionRowText(int outputRow, const std::optional<double>& value);
 
 // FormatResult of the row's value (computed in extended precision, rounded once to double),
 // a blank and the row's suffix: none for VSWR and coefficient, "dB" for return loss and

@@ -30,8 +30,13 @@ ActionOutcome CalculateGain(GainPanel& panel) {
 
   const long double gain = std::fabs(Div(vout->value, vin->value));
   panel.LinearGain().SetText(PlainNumberText(gain));
-  panel.VoltageGain().SetText(FormatResult(Mul(20, Log10(gain))) + " dB");
-  panel.PowerGain().SetText(FormatResult(Mul(10, Log10(gain))) + " dB");
+  panel.ResultValue(kLinearGain, gain);
+  const long double voltageGain = Mul(20, Log10(gain));
+  panel.VoltageGain().SetText(FormatResult(voltageGain) + " dB");
+  panel.ResultValue(kVoltageGain, voltageGain);
+  const long double powerGain = Mul(10, Log10(gain));
+  panel.PowerGain().SetText(FormatResult(powerGain) + " dB");
+  panel.ResultValue(kPowerGain, powerGain);
   return outcome;
 }
 

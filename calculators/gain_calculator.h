@@ -8,6 +8,8 @@
 // what was written stays.
 #pragma once
 
+#include <optional>
+
 #include "calculators/action_outcome.h"
 #include "entry/entry_field.h"
 
@@ -27,6 +29,10 @@ class GainPanel {
   virtual TextField& VoltageGain() = 0;
   virtual TextField& PowerGain() = 0;
   virtual PlainMessageBox& MessageBox() = 0;
+
+  // Hears the number behind each result text as the text is written: none where the text
+  // reads "INF". Panels that keep only texts, like the window's, ignore it.
+  virtual void ResultValue(int /*row*/, std::optional<long double> /*value*/) {}
 };
 
 ActionOutcome CalculateGain(GainPanel& panel);

@@ -28,10 +28,9 @@ void StoreImpedance(LevelConverterPanel& panel, long double impedance) {
 void ShowConversions(LevelConverterPanel& panel, int fromUnit, long double value) {
   const double level = RoundToDouble(value);
   for (int unit = 0; unit < LevelUnitNames.Count(); ++unit) {
-    std::string text = ConvertLevel(fromUnit, unit, level);
-    text += ' ';
-    text += LevelResultNames.Name(unit);
-    panel.Result(unit).SetText(text);
+    const std::optional<double> converted = GuardedLevelValue(fromUnit, unit, level);
+    panel.Result(unit).SetText(ResultOrInf(converted) + ' ' + LevelResultNames.Name(unit));
+    panel.ResultValue(unit, converted);
   }
 }
 

@@ -8,6 +8,8 @@
 // is stored as a double) leaves the action as the exception it is; what was written stays.
 #pragma once
 
+#include <optional>
+
 #include "calculators/action_outcome.h"
 #include "entry/entry_field.h"
 
@@ -17,12 +19,17 @@ class LevelConverterPanel {
  public:
   virtual ~LevelConverterPanel() = default;
 
-  virtual int SelectedUnit() const = 0;       // the unit list, 0 to 17
-  virtual TextField& ValueEntry() = 0;        // the level to convert
-  virtual TextField& ImpedanceEntry() = 0;    // "Z [Ohm]"
-  virtual TextField& UnitLabel() = 0;         // the unit's name beside the value entry
-  virtual TextField& Result(int unit) = 0;    // the result field of each unit
-  virtual PlainMessageBox& MessageBox() = 0;  // the "Out of range: " report
+  virtual int SelectedUnit() const = 0;     // the unit list, 0 to 17
+  virtual TextField& ValueEntry() = 0;      // the level to convert
+  virtual TextField& ImpedanceEntry() = 0;  // "Z [Ohm]"
+  virtual TextField& UnitLabel() = 0;       // the unit's name beside the value entry
+  virtual TextField& Result(int unit) = 0;  // the result field of each unit
+  virtual PlainMessageBox& MessageBox() = 0;
+
+  // Hears the number behind each result text as the text is written: none where the text
+  // reads "INF". Panels that keep only texts, like the window's, ignore it.
+  virtual void ResultValue(int /*row*/, std::optional<long double> /*value*/) {
+  }  // the "Out of range: " report
 };
 
 ActionOutcome CalculateLevels(LevelConverterPanel& panel);

@@ -2,6 +2,7 @@
 // each field keeps its text and how often the action wrote it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,23 +13,32 @@
 
 namespace ombrix {
 
-// What every panel in memory has: result fields and the message box.
+// What every panel in memory has: result fields, the numbers behind them and the message box.
 class MemoryPanel {
  public:
-  explicit MemoryPanel(int resultCount) : results_(static_cast<std::size_t>(resultCount)) {}
+  explicit MemoryPanel(int resultCount)
+      : results_(static_cast<std::size_t>(resultCount)),
+        values_(static_cast<std::size_t>(resultCount)) {}
 
   std::vector<std::string> ResultTexts() const;
   // Every action resets its result fields before anything else, so a field written twice
   // holds a result: these are the texts an action wrote before it failed.
   std::vector<std::string> WrittenResultTexts() const;
+  // The number behind each result, as last heard; none where it was never heard or its text
+  // reads "INF".
+  const std::vector<std::optional<long double>>& ResultValues() const { return values_; }
   const std::vector<std::string>& Messages() const { return messageBox_.messages; }
 
  protected:
   TextField& ResultField(int row) { return results_.at(static_cast<std::size_t>(row)); }
+  void KeepResultValue(int row, std::optional<long double> value) {
+    values_.at(static_cast<std::size_t>(row)) = value;
+  }
   PlainMessageBox& RecordingBox() { return messageBox_; }
 
  private:
   std::vector<MemoryField> results_;
+  std::vector<std::optional<long double>> values_;
   RecordingMessageBox messageBox_;
 };
 
@@ -42,6 +52,9 @@ class MemoryLevelPanel : public LevelConverterPanel, public MemoryPanel {
   TextField& UnitLabel() override { return unitLabel_; }
   TextField& Result(int unit) override { return ResultField(unit); }
   PlainMessageBox& MessageBox() override { return RecordingBox(); }
+  void ResultValue(int row, std::optional<long double> value) override {
+    KeepResultValue(row, value);
+  }
 
  private:
   int unit_;
@@ -60,6 +73,9 @@ class MemoryGainPanel : public GainPanel, public MemoryPanel {
   TextField& VoltageGain() override { return ResultField(kVoltageGain); }
   TextField& PowerGain() override { return ResultField(kPowerGain); }
   PlainMessageBox& MessageBox() override { return RecordingBox(); }
+  void ResultValue(int row, std::optional<long double> value) override {
+    KeepResultValue(row, value);
+  }
 
  private:
   MemoryField inputVoltage_;
@@ -75,6 +91,9 @@ class MemoryReflectionPanel : public ReflectionPanel, public MemoryPanel {
   TextField& Status() override { return status_; }
   TextField& Result(int row) override { return ResultField(row); }
   PlainMessageBox& MessageBox() override { return RecordingBox(); }
+  void ResultValue(int row, std::optional<long double> value) override {
+    KeepResultValue(row, value);
+  }
 
  private:
   int inputKind_;

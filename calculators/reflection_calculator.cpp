@@ -44,8 +44,11 @@ ActionOutcome CalculateReflection(ReflectionPanel& panel) {
     value = std::fabs(value);  // a loss is a loss, whatever its sign
   EchoEntry(panel.Entry(), value);
 
+  const double entered = RoundToDouble(value);
   for (int row = 0; row < ReflectionOutputNames.Count(); ++row) {
-    panel.Result(row).SetText(ConvertReflection(inputKind, row, RoundToDouble(value)));
+    const std::optional<double> rowValue = GuardedReflectionValue(inputKind, row, entered);
+    panel.Result(row).SetText(ReflectionRowText(row, rowValue));
+    panel.ResultValue(row, rowValue);
   }
   return {};
 }

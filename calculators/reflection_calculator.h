@@ -9,6 +9,8 @@
 // EOverflow leaves the action as the exception it is.
 #pragma once
 
+#include <optional>
+
 #include "calculators/action_outcome.h"
 #include "entry/entry_field.h"
 
@@ -23,6 +25,10 @@ class ReflectionPanel {
   virtual TextField& Status() = 0;         // the red status line of the input checks
   virtual TextField& Result(int row) = 0;  // a ReflectionRow
   virtual PlainMessageBox& MessageBox() = 0;
+
+  // Hears the number behind each result text as the text is written: none where the text
+  // reads "INF". Panels that keep only texts, like the window's, ignore it.
+  virtual void ResultValue(int /*row*/, std::optional<long double> /*value*/) {}
 };
 
 ActionOutcome CalculateReflection(ReflectionPanel& panel);
