@@ -205,11 +205,15 @@ std::string UnitList() {
   return units;
 }
 
+// "dBuV dBµV = dBuv, ...": the aliases of each unit in turn.
 std::string AliasList() {
   std::string aliases;
-  for (const UnitAlias& alias : UnitAliases()) {
-    if (!aliases.empty()) aliases += ", ";
-    aliases += std::string(alias.spelling) + " (" + LevelUnitNames.Name(alias.unit) + ")";
+  const std::span<const UnitAlias> all = UnitAliases();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    aliases += all[i].spelling;
+    const bool lastOfUnit = i + 1 == all.size() || all[i + 1].unit != all[i].unit;
+    if (lastOfUnit) aliases += " = " + LevelUnitNames.Name(all[i].unit);
+    if (i + 1 < all.size()) aliases += lastOfUnit ? ", " : " ";
   }
   return aliases;
 }
@@ -231,18 +235,18 @@ std::string HelpText() {
          "           UNIT is one of: " +
          UnitList() +
          "\n"
-         "           written exactly so, or as one of: " +
+         "           written exactly so; also " +
          AliasList() +
-         ";\n"
-         "           a \u00B5 may also be the Greek letter mu.\n"
+         "\n"
+         "           (a \u00B5 may also be the Greek letter mu).\n"
          "  gain     the linear, voltage and power gain of VOUT over VIN.\n"
          "  reflect  VSWR, reflection coefficient, return loss and mismatch loss of a VSWR,\n"
          "           a reflection coefficient or a return loss in dB.\n"
          "A VALUE of - (for gain: - -) reads one entry (a pair) per line of standard input\n"
-         "and prints one line of results per line, separated by tabs. A line longer than " +
+         "and prints one line of results per line, separated by tabs. A line longer\n"
+         "than " +
          std::to_string(kLongestLine) +
-         " bytes\n"
-         "is refused, and the batch goes on.\n"
+         " bytes is refused, and the batch goes on.\n"
          "A decimal comma reads as a point. An entry may begin with a sign; a word -- ends\n"
          "the options, and every word after it is an entry.\n"
          "Exit status: 0 done, 2 an entry was refused, 3 a floating-point failure,\n"

@@ -7,6 +7,7 @@
 //   mW?"}
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>

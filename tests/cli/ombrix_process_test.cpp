@@ -430,7 +430,8 @@ TEST_F(OmbrixProcessTest, HelpAndVersionGoToStandardOutput) {
   const ProcessRun help = Ombrix({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_THAT(help.out, testing::Contains("       ombrix reflect vswr|coef|rl VALUE"));
-  EXPECT_THAT(help.out, testing::Contains(HasSubstr("dBuV (dBuv), dB\u00B5V (dBuv)")));
+  EXPECT_THAT(help.out, testing::Contains(
+                            HasSubstr("also dBuV dB\u00B5V = dBuv, dB\u00B5A = dBuA, dBmW = dBm")));
   EXPECT_EQ(Ombrix({"level", "--help"}).out, help.out);
   const ProcessRun version = Ombrix({"--version"});
   EXPECT_EQ(version.status, 0);
