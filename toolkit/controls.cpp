@@ -72,6 +72,12 @@ Edit::Edit(Form& owner, Container& parent)
   SetWidth(kNewEditWidth);
 }
 
+// Qt leaves the caret after the new text and scrolls a text wider than the field to its end.
+void Edit::SetText(const QString& text) {
+  setText(text);
+  setCursorPosition(0);
+}
+
 void Edit::SetReadOnly(bool readOnly) {
   if (readOnly == isReadOnly()) return;
   setReadOnly(readOnly);
