@@ -69,9 +69,12 @@ exec xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24 -noreset" b
   sleep 1
   read -r left top width height < <(client_bounds "$main")
   if [[ -n $4 ]]; then
-    # The level field has the focus when the window opens.
-    xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+a type -- "$4"
-    xdotool key Return
+    # The level field lies 79 to 185 layout pixels from the left and 15 to 39 from the top of
+    # the client area, below a menu bar of about 22; the window has been scaled by
+    # width / 596 and the density.
+    xdotool mousemove $((left + 100 * width / 596)) $((top + 22 * $3 / 100 + 27 * width / 596)) \
+      click 1 key ctrl+a type -- "$4"
+    xdotool key Return mousemove 0 0
     sleep 1
   fi
   if [[ $2 == about ]]; then
