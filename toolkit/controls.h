@@ -40,8 +40,9 @@ class Panel : public QFrame, public Control, public Container {
   void Resized() override { Realign(); }
 };
 
-// A label that sizes itself to its text in its own font and colour. An empty text measures as
-// one blank, so the label keeps its height.
+// A label that sizes itself to its text in its own font and colour, also after its font
+// changes or the window is scaled, high enough for every glyph it draws. An empty text
+// measures as one blank, so the label keeps its height.
 class Label : public QLabel, public Control {
   Q_OBJECT
 

@@ -65,6 +65,16 @@ WindowState StateOf(const TForm1& form) {
   return state;
 }
 
+// A label is as wide as its text advances and high enough for its line and for every glyph
+// above the baseline, which at small sizes may rise past the font's ascent.
+void ExpectToFitItsText(const toolkit::Label& label) {
+  const QFontMetrics metrics(label.font());
+  const QString text = label.Text().isEmpty() ? " " : label.Text();
+  EXPECT_EQ(label.Width(), metrics.horizontalAdvance(text));
+  EXPECT_GE(label.Height(), metrics.height());
+  EXPECT_GE(label.Height(), metrics.descent() - metrics.boundingRect(text).top());
+}
+
 class FormShowTest : public MainWindowFixture {
  protected:
   // Shows the main window as on a screen of `width` × `height` physical pixels at `density`
@@ -105,8 +115,7 @@ TEST_F(FormShowTest, ScreenOfTwiceTheReferenceWidthDoublesTheWindow) {
     EXPECT_EQ(now.bounds.topLeft(), 2 * old.bounds.topLeft());
     const QFontMetrics metrics(control->Widget().font());
     if (auto* label = dynamic_cast<toolkit::Label*>(control)) {
-      const QString text = label->Text().isEmpty() ? " " : label->Text();
-      EXPECT_EQ(now.bounds.size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+      ExpectToFitItsText(*label);
       continue;
     }
     if (control->Anchors() & Anchor::Right) {
@@ -193,9 +202,7 @@ TEST_P(LabelScalingTest, EveryLabelFitsItsTextInItsScaledFont) {
     auto* label = dynamic_cast<toolkit::Label*>(component);
     if (label == nullptr) continue;
     SCOPED_TRACE(component->Name().toStdString());
-    const QFontMetrics metrics(label->font());
-    const QString text = label->Text().isEmpty() ? " " : label->Text();
-    EXPECT_EQ(label->Widget().size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+    ExpectToFitItsText(*label);
   }
 }
 
@@ -231,8 +238,8 @@ TEST_P(DenseScreenTest, WindowTakesTheLargestSizeThatFitsTheScreen) {
   EXPECT_GT(frame.height() + 8, room.height());
   for (toolkit::Component* component : form_.Components()) {
     if (auto* label = dynamic_cast<toolkit::Label*>(component)) {
-      EXPECT_EQ(label->Height(), QFontMetrics(label->font()).height())
-          << label->Name().toStdString();
+      SCOPED_TRACE(label->Name().toStdString());
+      ExpectToFitItsText(*label);
     }
   }
 }
