@@ -15,7 +15,7 @@ declare -A allowed=(
   [window]="arithmetic entry calculators toolkit"
 )
 # The window speaks Qt only through the toolkit and the value types of its interface.
-readonly window_qt='^(QString|QStringList|QColor|QRect)$'
+readonly window_qt='^(QString|QStringList|QColor|QRect|QSize)$'
 
 status=0
 for folder in "${!allowed[@]}"; do

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QTextCursor>
+#include <algorithm>
 #include <vector>
 
 #include "toolkit/form.h"
@@ -32,12 +33,14 @@ void Panel::ScaleBy(int numerator, int denominator) {
 
 Label::Label(Form& owner) : QLabel(&owner.ClientWidget()), Control(*this, owner) {
   setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   AdjustSize();
 }
 
 Label::Label(Form& owner, Container& parent)
     : QLabel(&parent.ClientWidget()), Control(*this, owner, parent) {
   setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   AdjustSize();
 }
 
@@ -52,10 +55,14 @@ void Label::SetFontColor(const QColor& color) {
   setPalette(colours);
 }
 
+// At small sizes a face may draw glyphs above its ascent: in an 8-pixel Tahoma "Vin[V]"
+// reaches 7 pixels above the baseline, the ascent being 6. The label then grows by the
+// difference and keeps its baseline a descent above its bottom edge.
 QSize Label::AdjustedSize(QSize) const {
   const QFontMetrics metrics(font());
-  return {metrics.horizontalAdvance(text().isEmpty() ? QStringLiteral(" ") : text()),
-          metrics.height()};
+  const QString shown = text().isEmpty() ? QStringLiteral(" ") : text();
+  const int above = std::max(metrics.ascent(), -metrics.boundingRect(shown).top());
+  return {metrics.horizontalAdvance(shown), above + metrics.descent()};
 }
 
 void Label::changeEvent(QEvent* event) {
@@ -72,6 +79,12 @@ Edit::Edit(Form& owner, Container& parent)
     : QLineEdit(&parent.ClientWidget()), Control(*this, owner, parent) {
   SetWidth(kNewEditWidth);
   connect(this, &QLineEdit::returnPressed, this, &Edit::EnterPressed);
+}
+
+// Qt leaves the caret after the new text and scrolls a text wider than the field to its end.
+void Edit::SetText(const QString& text) {
+  setText(text);
+  setCursorPosition(0);
 }
 
 void Edit::SetReadOnly(bool readOnly) {

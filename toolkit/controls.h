@@ -40,8 +40,9 @@ class Panel : public QFrame, public Control, public Container {
   void Resized() override { Realign(); }
 };
 
-// A label that sizes itself to its text in its own font and colour. An empty text measures as
-// one blank, so the label keeps its height.
+// A label that sizes itself to its text in its own font and colour, also after its font
+// changes or the window is scaled, high enough for every glyph it draws. An empty text
+// measures as one blank, so the label keeps its height.
 class Label : public QLabel, public Control {
   Q_OBJECT
 
@@ -59,7 +60,9 @@ class Label : public QLabel, public Control {
 };
 
 // A one-line edit field, 121 pixels wide when new, as high as its font's line height plus 8
-// pixels. Read-only, it still takes the focus and lets its text be selected and copied.
+// pixels. Read-only, it still takes the focus and lets its text be selected and copied. A text
+// the program writes shows from its first character, however long; typing moves the caret as
+// usual.
 class Edit : public QLineEdit, public Control {
   Q_OBJECT
 
@@ -68,7 +71,7 @@ class Edit : public QLineEdit, public Control {
   Edit(Form& owner, Container& parent);
 
   QString Text() const { return text(); }
-  void SetText(const QString& text) { setText(text); }
+  void SetText(const QString& text);
   bool ReadOnly() const { return isReadOnly(); }
   // The style may colour read-only fields apart.
   void SetReadOnly(bool readOnly);

@@ -92,6 +92,14 @@ void Form::ScaleBy(int numerator, int denominator) {
   if (HasPlace()) move(corner);
 }
 
+QSize Form::FrameSizeScaledBy(int numerator, int denominator) const {
+  const QMargins told = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  const QMargins frame = told.isNull() ? kAssumedFrame : told;
+  return QSize(MulDivRounded(ClientWidth(), numerator, denominator),
+               MulDivRounded(ClientHeight(), numerator, denominator) + MenuHeight()) +
+         QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
 bool Form::HasPlace() const {
   return testAttribute(Qt::WA_Moved) || (windowHandle() != nullptr && windowHandle()->isVisible());
 }

@@ -8,6 +8,8 @@
 // a layout is adapted to the display's density when it is painted.
 #pragma once
 
+#include <QMargins>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -55,6 +57,14 @@ class Form : public QWidget, public Component, public Container {
   QString FontFace() const { return font().family(); }
   int FontHeight() const;
   void SetFont(const QString& face, int pixelHeight);
+
+  // The size of the whole window, frame included, once scaled by numerator / denominator: the
+  // client area scales, the menu bar and the frame that the system draws do not. Until the
+  // system tells the frame, which on X11 it does once the window is first on screen, it is
+  // taken as kAssumedFrame.
+  QSize FrameSizeScaledBy(int numerator, int denominator) const;
+  // Ample for the title bars and borders of common desktops.
+  static constexpr QMargins kAssumedFrame{8, 40, 8, 8};
 
   // Proportional scaling by numerator / denominator, with every product rounded halves away
   // from zero: positions, edges and own fonts of all controls, the window's font and its

@@ -1,5 +1,6 @@
 #include "toolkit/list_box.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
@@ -42,6 +43,15 @@ ListBox::ListBox(Form& owner, Container& parent)
   connect(this, &QListWidget::currentRowChanged, this, [this] {
     if (!changedByProgram_) emit Clicked();
   });
+  // A click that moved the selection has been reported as that move already.
+  connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+    if (index.row() == rowBeforePress_) emit Clicked();
+  });
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+  rowBeforePress_ = currentRow();
+  QListWidget::mousePressEvent(event);
 }
 
 QStringList ListBox::Items() const {

@@ -8,25 +8,30 @@
 namespace ombrix::toolkit {
 namespace {
 
-ScreenWidthSource& WidthSource() {
-  static ScreenWidthSource source;
+ScreenSource& Source() {
+  static ScreenSource source;
   return source;
 }
 
-int PrimaryDisplayPixelWidth() {
+ScreenMetrics PrimaryDisplay() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return 0;
-  return static_cast<int>(std::lround(screen->geometry().width() * screen->devicePixelRatio()));
+  if (screen == nullptr) return {};
+  return {static_cast<int>(std::lround(screen->geometry().width() * screen->devicePixelRatio())),
+          screen->availableGeometry()};
 }
 
 }  // namespace
 
-int ScreenPixelWidth() {
-  return WidthSource() ? WidthSource()() : PrimaryDisplayPixelWidth();
+ScreenMetrics Screen() {
+  return Source() ? Source()() : PrimaryDisplay();
 }
 
-ScreenWidthSource SetScreenPixelWidthSource(ScreenWidthSource source) {
-  return std::exchange(WidthSource(), std::move(source));
+int ScreenPixelWidth() {
+  return Screen().pixelWidth;
+}
+
+ScreenSource SetScreenSource(ScreenSource source) {
+  return std::exchange(Source(), std::move(source));
 }
 
 }  // namespace ombrix::toolkit

@@ -22,10 +22,18 @@ int ScreenWidthPercentage(int screenWidth) {
   return static_cast<int>(RoundToInteger(percentage));
 }
 
-int WindowScalePercentage(int screenWidth) {
-  if (screenWidth <= 0) return kUnscaled;
-  const int percentage = ScreenWidthPercentage(screenWidth);
-  return percentage > 0 ? percentage : kUnscaled;
+int WindowScalePercentage(int screenWidth, const FitsAtPercentage& fits) {
+  const int byWidth = screenWidth > 0 ? ScreenWidthPercentage(screenWidth) : 0;
+  const int wanted = byWidth > 0 ? byWidth : kUnscaled;
+  if (fits(wanted)) return wanted;
+  // The largest that fits lies in [low, high): fits(low) or low is 1, and !fits(high).
+  int low = 1;
+  int high = wanted;
+  while (high - low > 1) {
+    const int middle = low + (high - low) / 2;
+    (fits(middle) ? low : high) = middle;
+  }
+  return low;
 }
 
 }  // namespace ombrix

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -306,7 +307,13 @@ void TForm1::CreateReflectionResults(int rowHeight) {
 }
 
 void TForm1::FormShow() {
-  ScaleBy(WindowScalePercentage(toolkit::ScreenPixelWidth()), 100);
+  const toolkit::ScreenMetrics screen = toolkit::Screen();
+  const QSize room = screen.availableArea.size();
+  auto fits = [&](int percentage) {
+    const QSize frame = FrameSizeScaledBy(percentage, 100);
+    return room.isEmpty() || (frame.width() <= room.width() && frame.height() <= room.height());
+  };
+  ScaleBy(WindowScalePercentage(screen.pixelWidth, fits), 100);
 }
 
 void TForm1::about1Click() {

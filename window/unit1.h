@@ -32,7 +32,8 @@ class TForm1 : public toolkit::Form {
   TForm1();
 
   void FormCreate();
-  // Scales the whole window to the width of the screen (see display_scaling.h).
+  // Scales the whole window to the width of the screen, within the screen's free area (see
+  // display_scaling.h).
   void FormShow();
   void cbStylesChange();
   // Shows the about window beside this one, with its notes written afresh.

@@ -1,5 +1,6 @@
 // Test support for the toolkit: a recorder of the message boxes shown while it exists, a screen
-// of a chosen width, and printers for Qt strings, rectangles and boxes in GoogleTest's messages.
+// of a chosen size and density, and printers for Qt strings, rectangles and boxes in GoogleTest's
+// messages.
 #pragma once
 
 #include <QRect>
@@ -52,17 +53,21 @@ class MessageRecorder {
   std::unique_ptr<MessageBoxes> previous_;
 };
 
-// While it exists, the toolkit measures the screen as `width` physical pixels wide.
-class ScreenWidthOverride {
+// While it exists, the toolkit measures the screen as `width` × `height` physical pixels at
+// `density` percent, all of it free for windows: at 3840 × 2160 and 200 % windows may take
+// 1920 × 1080 layout pixels.
+class ScreenOverride {
  public:
-  explicit ScreenWidthOverride(int width)
-      : previous_(SetScreenPixelWidthSource([width] { return width; })) {}
-  ScreenWidthOverride(const ScreenWidthOverride&) = delete;
-  ScreenWidthOverride& operator=(const ScreenWidthOverride&) = delete;
-  ~ScreenWidthOverride() { SetScreenPixelWidthSource(std::move(previous_)); }
+  ScreenOverride(int width, int height, int density = 100)
+      : previous_(SetScreenSource([=] {
+          return ScreenMetrics{width, {0, 0, width * 100 / density, height * 100 / density}};
+        })) {}
+  ScreenOverride(const ScreenOverride&) = delete;
+  ScreenOverride& operator=(const ScreenOverride&) = delete;
+  ~ScreenOverride() { SetScreenSource(std::move(previous_)); }
 
  private:
-  ScreenWidthSource previous_;
+  ScreenSource previous_;
 };
 
 }  // namespace ombrix::toolkit

@@ -137,7 +137,7 @@ TEST_F(ListBoxTest, DrawsItemsFilledAndTwoPixelsInFromTheLeft) {
   EXPECT_LT(firstInk, 6);
 }
 
-TEST_F(ListBoxTest, ClickedIsEmittedForTheUsersSelectionOnly) {
+TEST_F(ListBoxTest, ClickedIsEmittedForTheUsersSelectionAndEveryClickOnAnItem) {
   QSignalSpy clicked(list_, &ListBox::Clicked);
   list_->SetItemIndex(1);
   list_->SetItems({"VSWR", "Refl.Coef", "ReturnLoss [dB]"});
@@ -151,6 +151,10 @@ TEST_F(ListBoxTest, ClickedIsEmittedForTheUsersSelectionOnly) {
                     list_->visualItemRect(list_->item(2)).center());
   EXPECT_EQ(list_->ItemIndex(), 2);
   EXPECT_EQ(clicked.count(), 2);
+  QTest::mouseClick(list_->viewport(), Qt::LeftButton, {},
+                    list_->visualItemRect(list_->item(2)).center());
+  EXPECT_EQ(list_->ItemIndex(), 2);
+  EXPECT_EQ(clicked.count(), 3);
 }
 
 TEST_F(ControlsTest, FillingAComboBoxSelectsNothing) {

@@ -1,5 +1,8 @@
 #include "toolkit/screen.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/toolkit_testing.h"
@@ -7,18 +10,21 @@
 namespace ombrix::toolkit {
 namespace {
 
-// Qt's offscreen screen is 800 physical pixels wide. The suite runs this once more with the
-// desktop scaled to 200 %, where Qt's own screen geometry is only 400 wide.
-TEST(ScreenTest, CountsPhysicalPixels) {
+// Qt's offscreen screen is 800 × 800 physical pixels. The suite runs this once more with the
+// desktop scaled to 200 %, where Qt's own screen geometry is only 400 × 400.
+TEST(ScreenTest, CountsPhysicalPixelsAndOffersTheScreenInLayoutPixels) {
   EXPECT_EQ(ScreenPixelWidth(), 800);
+  EXPECT_EQ(Screen().availableArea.size() * QGuiApplication::primaryScreen()->devicePixelRatio(),
+            QSize(800, 800));
 }
 
 TEST(ScreenTest, ReportsAReplacedWidthUntilTheDisplayIsPutBack) {
   {
-    const ScreenWidthOverride wide(3840);
+    const ScreenOverride wide(3840, 2160, 200);
     EXPECT_EQ(ScreenPixelWidth(), 3840);
+    EXPECT_EQ(Screen().availableArea, QRect(0, 0, 1920, 1080));
     {
-      const ScreenWidthOverride narrow(1024);
+      const ScreenOverride narrow(1024, 768);
       EXPECT_EQ(ScreenPixelWidth(), 1024);
     }
     EXPECT_EQ(ScreenPixelWidth(), 3840);

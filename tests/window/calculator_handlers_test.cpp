@@ -48,6 +48,11 @@ class CalculatorTest : public MainWindowFixture {
     }
     return rows;
   }
+  // The character at the left edge of the field, as the field is painted now.
+  static QString FirstVisibleCharacter(toolkit::Edit* field) {
+    field->grab();
+    return field->Text().mid(field->cursorPositionAt({0, field->height() / 2}), 1);
+  }
   void ExpectUnitNamesOnly() const {
     for (int unit = 0; unit < kLevelUnitCount; ++unit) {
       EXPECT_EQ(LevelResult(unit), QString::fromStdString(LevelResultNames.Name(unit)));
@@ -119,6 +124,43 @@ TEST_F(CalculatorTest, SelectingAReflectionInputResetsOnlyTheRows) {
   Select(form_.ListBox2, kReturnLossInput);
   EXPECT_EQ(ReflectionRows(), (std::vector<QString>{"", "", "dB", "dB"}));
   EXPECT_EQ(form_.Edit8->Text(), "2");
+}
+
+// Each text here is wider than its field.
+TEST_F(CalculatorTest, FieldsShowTheTextsTheProgramWritesFromTheirFirstCharacter) {
+  form_.show();
+  Type(form_.Edit1, "-1.23457E19");
+  Click(form_.Button1);
+  ASSERT_EQ(LevelResult(1), "-1.23457E19 dBmV");
+  for (int unit = 0; unit < 9; ++unit) {  // the decibel units
+    SCOPED_TRACE(unit);
+    EXPECT_EQ(FirstVisibleCharacter(form_.Find<toolkit::Edit>(QString("Label1_%1").arg(unit))),
+              "-");
+  }
+
+  Type(form_.Edit1, "12345678901234567890");
+  EXPECT_NE(FirstVisibleCharacter(form_.Edit1), "1");  // the caret stays after what was typed
+  Click(form_.Button1);
+  ASSERT_EQ(form_.Edit1->Text(), "1.23456789012346E19");
+  EXPECT_EQ(FirstVisibleCharacter(form_.Edit1), "1");
+
+  Type(form_.Edit3, "3");
+  Type(form_.Edit4, "1e-4000");
+  Click(form_.Calculate);
+  ASSERT_EQ(form_.Edit5->Text(), "3.33333333333333E-4001");
+  EXPECT_EQ(FirstVisibleCharacter(form_.Edit5), "3");
+}
+
+TEST_F(CalculatorTest, AClickOnTheSelectedItemRunsTheListsHandler) {
+  Click(form_.Button1);
+  ASSERT_NE(LevelResult(kMillivolt), "mV");
+  Select(form_.ListBox1, form_.ListBox1->ItemIndex());
+  ExpectUnitNamesOnly();
+
+  Click(form_.Button3);
+  ASSERT_EQ(ReflectionRows()[0], "2.0 ");
+  Select(form_.ListBox2, form_.ListBox2->ItemIndex());
+  EXPECT_EQ(ReflectionRows(), (std::vector<QString>{"", "", "dB", "dB"}));
 }
 
 TEST_F(CalculatorTest, EnterInAnEntryFieldRunsItsCalculator) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <ostream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,10 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
                     WidthCase{"widest_int", INT_MAX, 111848107}),
     [](const testing::TestParamInfo<WidthCase>& row) { return row.param.name; });
 
+bool AlwaysFits(int) {
+  return true;
+}
+
 class WindowScalePercentageTest : public testing::TestWithParam<WidthCase> {};
 
 TEST_P(WindowScalePercentageTest, LeavesTheWindowUnscaledWhereThePercentageIsNotPositive) {
-  EXPECT_EQ(WindowScalePercentage(GetParam().width), GetParam().percentage);
+  EXPECT_EQ(WindowScalePercentage(GetParam().width, AlwaysFits), GetParam().percentage);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,6 +67,39 @@ INSTANTIATE_TEST_SUITE_P(
                     WidthCase{"negative", 800, 100}, WidthCase{"one_pixel", 1, 100},
                     WidthCase{"unknown", 0, 100}, WidthCase{"nonsense", -1920, 100}),
     [](const testing::TestParamInfo<WidthCase>& row) { return row.param.name; });
+
+struct FitCase {
+  const char* name;
+  int width;
+  int largestFitting;  // 0: none
+  int percentage;
+
+  friend void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FittingPercentageTest : public testing::TestWithParam<FitCase> {};
+
+TEST_P(FittingPercentageTest, TakesTheLargestPercentageThatFitsWhereTheWidthRuleDoesNot) {
+  const FitCase& c = GetParam();
+  std::vector<int> asked;
+  auto fits = [&](int percentage) {
+    asked.push_back(percentage);
+    return percentage <= c.largestFitting;
+  };
+  EXPECT_EQ(WindowScalePercentage(c.width, fits), c.percentage);
+  EXPECT_LE(asked.size(), 40u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FittingPercentageTest,
+    testing::Values(FitCase{"wider_fits", 3840, 200, 200}, FitCase{"wider_too_low", 3840, 134, 134},
+                    FitCase{"wider_just_too_low", 3840, 199, 199},
+                    FitCase{"narrower_fits", 1280, 50, 50},
+                    FitCase{"narrower_too_low", 1280, 49, 49},
+                    FitCase{"narrow_fits_unscaled", 800, 100, 100},
+                    FitCase{"narrow_too_low", 800, 73, 73}, FitCase{"unknown_width", 0, 99, 99},
+                    FitCase{"widest_int", INT_MAX, 120, 120}, FitCase{"nothing_fits", 3840, 0, 1}),
+    [](const testing::TestParamInfo<FitCase>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace ombrix

@@ -1,6 +1,7 @@
 // Showing the main window scales it to the width of the screen.
 #include <QFontMetrics>
 #include <QRect>
+#include <QScreen>
 #include <map>
 #include <ostream>
 #include <utility>
@@ -64,11 +65,22 @@ WindowState StateOf(const TForm1& form) {
   return state;
 }
 
+// A label is as wide as its text advances and high enough for its line and for every glyph
+// above the baseline, which at small sizes may rise past the font's ascent.
+void ExpectToFitItsText(const toolkit::Label& label) {
+  const QFontMetrics metrics(label.font());
+  const QString text = label.Text().isEmpty() ? " " : label.Text();
+  EXPECT_EQ(label.Width(), metrics.horizontalAdvance(text));
+  EXPECT_GE(label.Height(), metrics.height());
+  EXPECT_GE(label.Height(), metrics.descent() - metrics.boundingRect(text).top());
+}
+
 class FormShowTest : public MainWindowFixture {
  protected:
-  // Shows the main window as on a screen `width` physical pixels wide.
-  static void ShowOnScreen(int width) {
-    const toolkit::ScreenWidthOverride screen(width);
+  // Shows the main window as on a screen of `width` × `height` physical pixels at `density`
+  // percent.
+  static void ShowOnScreen(int width, int height, int density = 100) {
+    const toolkit::ScreenOverride screen(width, height, density);
     Form1->show();
   }
 };
@@ -80,7 +92,7 @@ class FormShowTest : public MainWindowFixture {
 TEST_F(FormShowTest, ScreenOfTwiceTheReferenceWidthDoublesTheWindow) {
   form_.move(40, 30);
   const WindowState before = StateOf(form_);
-  ShowOnScreen(3840);
+  ShowOnScreen(3840, 2160);
 
   EXPECT_EQ(form_.pos(), QPoint(40, 30));
   EXPECT_EQ(form_.ClientWidth(), 2 * before.clientWidth);
@@ -103,8 +115,7 @@ TEST_F(FormShowTest, ScreenOfTwiceTheReferenceWidthDoublesTheWindow) {
     EXPECT_EQ(now.bounds.topLeft(), 2 * old.bounds.topLeft());
     const QFontMetrics metrics(control->Widget().font());
     if (auto* label = dynamic_cast<toolkit::Label*>(control)) {
-      const QString text = label->Text().isEmpty() ? " " : label->Text();
-      EXPECT_EQ(now.bounds.size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+      ExpectToFitItsText(*label);
       continue;
     }
     if (control->Anchors() & Anchor::Right) {
@@ -135,6 +146,7 @@ TEST_F(FormShowTest, ScreenOfTwiceTheReferenceWidthDoublesTheWindow) {
 struct ScreenCase {
   const char* name;
   int width;
+  int height;
   int percentage;
 
   friend void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
@@ -144,7 +156,7 @@ class ScreenWidthTest : public FormShowTest, public testing::WithParamInterface<
 
 TEST_P(ScreenWidthTest, ScalesTheWindowByItsPercentage) {
   const WindowState before = StateOf(form_);
-  ShowOnScreen(GetParam().width);
+  ShowOnScreen(GetParam().width, GetParam().height);
   auto scale = [](int value) { return toolkit::MulDivRounded(value, GetParam().percentage, 100); };
   EXPECT_EQ(form_.ClientWidth(), scale(before.clientWidth));
   EXPECT_EQ(form_.ClientHeight(), scale(before.clientHeight));
@@ -154,41 +166,105 @@ TEST_P(ScreenWidthTest, ScalesTheWindowByItsPercentage) {
   EXPECT_EQ(form_.Edit3->FontHeight(), scale(16));
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, ScreenWidthTest,
-                         testing::Values(ScreenCase{"wider_by_a_third", 2560, 133},
-                                         ScreenCase{"two_thirds_wide_shrinks_to_half", 1280, 50},
-                                         ScreenCase{"tie_goes_to_even", 1024, 12}),
-                         [](const testing::TestParamInfo<ScreenCase>& row) {
-                           return row.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, ScreenWidthTest,
+    testing::Values(ScreenCase{"wider_by_a_third", 2560, 1440, 133},
+                    ScreenCase{"two_thirds_wide_shrinks_to_half", 1280, 1024, 50},
+                    ScreenCase{"tie_goes_to_even", 1024, 768, 12}),
+    [](const testing::TestParamInfo<ScreenCase>& row) { return row.param.name; });
 
 class UnscaledScreenTest : public FormShowTest, public testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(UnscaledScreenTest, LeavesTheWindowExactlyAsCreated) {
   form_.move(40, 30);
   const WindowState before = StateOf(form_);
-  ShowOnScreen(GetParam().width);
+  ShowOnScreen(GetParam().width, GetParam().height);
   EXPECT_EQ(StateOf(form_), before);
 }
 
 // Down to 963 pixels the window shrinks to 1 %; a screen where the percentage would be 0 or
-// less leaves it at its size, as does one of no known width.
-INSTANTIATE_TEST_SUITE_P(MainWindow, UnscaledScreenTest,
-                         testing::Values(ScreenCase{"reference_width", 1920, 100},
-                                         ScreenCase{"percentage_zero_at_its_widest", 962, 0},
-                                         ScreenCase{"percentage_zero_at_its_narrowest", 958, 0},
-                                         ScreenCase{"percentage_negative", 800, -40},
-                                         ScreenCase{"width_unknown", 0, 100}),
+// less leaves it at its size where it fits (here screens turned upright), as does one of no
+// known size.
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, UnscaledScreenTest,
+    testing::Values(ScreenCase{"reference_width", 1920, 1080, 100},
+                    ScreenCase{"percentage_zero_at_its_widest", 962, 1280, 0},
+                    ScreenCase{"percentage_zero_at_its_narrowest", 958, 1280, 0},
+                    ScreenCase{"percentage_negative", 800, 1280, -40},
+                    ScreenCase{"size_unknown", 0, 0, 100}),
+    [](const testing::TestParamInfo<ScreenCase>& row) { return row.param.name; });
+
+class LabelScalingTest : public FormShowTest, public testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(LabelScalingTest, EveryLabelFitsItsTextInItsScaledFont) {
+  ShowOnScreen(GetParam().width, GetParam().height);
+  for (toolkit::Component* component : form_.Components()) {
+    auto* label = dynamic_cast<toolkit::Label*>(component);
+    if (label == nullptr) continue;
+    SCOPED_TRACE(component->Name().toStdString());
+    ExpectToFitItsText(*label);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, LabelScalingTest,
+                         testing::Values(ScreenCase{"unscaled", 1920, 1080, 100},
+                                         ScreenCase{"half", 1280, 1024, 50},
+                                         ScreenCase{"doubled", 3840, 2160, 200}),
                          [](const testing::TestParamInfo<ScreenCase>& row) {
                            return row.param.name;
                          });
 
-// Qt's offscreen display is 800 physical pixels wide.
-TEST_F(FormShowTest, MeasuresTheDisplayItIsShownOn) {
-  const WindowState before = StateOf(form_);
+struct DenseScreenCase {
+  const char* name;
+  int width;
+  int height;
+  int density;
+
+  friend void PrintTo(const DenseScreenCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DenseScreenTest : public FormShowTest, public testing::WithParamInterface<DenseScreenCase> {};
+
+// Where the screen is too low for the window, as a narrow one or one whose density enlarges
+// the window, the window takes the largest percentage at which its frame still fits: one
+// percent more would make it 7 or 8 pixels taller. Its labels still fit their texts.
+TEST_P(DenseScreenTest, WindowTakesTheLargestSizeThatFitsTheScreen) {
+  const DenseScreenCase& screen = GetParam();
+  ShowOnScreen(screen.width, screen.height, screen.density);
+  const QSize room(screen.width * 100 / screen.density, screen.height * 100 / screen.density);
+  const QSize frame = form_.frameGeometry().size();
+  EXPECT_LE(frame.width(), room.width());
+  EXPECT_LE(frame.height(), room.height());
+  EXPECT_GT(frame.height() + 8, room.height());
+  for (toolkit::Component* component : form_.Components()) {
+    if (auto* label = dynamic_cast<toolkit::Label*>(component)) {
+      SCOPED_TRACE(label->Name().toStdString());
+      ExpectToFitItsText(*label);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, DenseScreenTest,
+                         testing::Values(DenseScreenCase{"svga", 800, 600, 100},
+                                         DenseScreenCase{"uhd_at_200", 3840, 2160, 200},
+                                         DenseScreenCase{"uhd_at_150", 3840, 2160, 150},
+                                         DenseScreenCase{"full_hd_at_200", 1920, 1080, 200},
+                                         DenseScreenCase{"full_hd_at_150", 1920, 1080, 150}),
+                         [](const testing::TestParamInfo<DenseScreenCase>& row) {
+                           return row.param.name;
+                         });
+
+// Qt's offscreen display is 800 × 800 physical pixels: a little too low for the window with
+// its frame, which shrinks until all of it lies inside.
+TEST_F(FormShowTest, ShrinksIntoTheDisplayItIsShownOn) {
   ASSERT_EQ(toolkit::ScreenPixelWidth(), 800);
+  const int clientHeight = form_.ClientHeight();
   form_.show();
-  EXPECT_EQ(StateOf(form_), before);
+  const QRect available = form_.screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(form_.frameGeometry()))
+      << testing::PrintToString(form_.frameGeometry());
+  EXPECT_GT(form_.frameGeometry().height() + 8, available.height());
+  EXPECT_LT(form_.ClientHeight(), clientHeight);
 }
 
 }  // namespace
