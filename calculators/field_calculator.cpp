@@ -7,6 +7,7 @@
 #include "arithmetic/float_model.h"
 #include "arithmetic/level_conversion.h"
 #include "arithmetic/level_units.h"
+#include "calculators/entry_reading.h"
 
 namespace ombrix {
 namespace {
@@ -41,14 +42,17 @@ ReadingEntries ReadReadingEntries(FieldPanel& panel, EntryReading& reading) {
   return entries;
 }
 
-// The field in dBuV/m that the reading stands for, or nothing where its conversion fails.
-std::optional<long double> FieldOfReceiverReading(FieldPanel& panel, long double value,
-                                                  const ReadingEntries& entries) {
-  const double impedance = ReferenceImpedance(*entries.impedance);
-  EchoEntry(panel.ImpedanceEntry(), impedance);
+void EchoReadingEntries(FieldPanel& panel, const ReadingEntries& entries) {
   EchoEntry(panel.AntennaFactorEntry(), *entries.antennaFactor);
   EchoEntry(panel.CableLossEntry(), *entries.cableLoss);
   EchoEntry(panel.PreampGainEntry(), *entries.preampGain);
+  EchoEntry(panel.ImpedanceEntry(), ReferenceImpedance(*entries.impedance));
+}
+
+// The field in dBuV/m that the reading stands for, or nothing where its conversion fails.
+std::optional<long double> FieldOfReceiverReading(const FieldPanel& panel, long double value,
+                                                  const ReadingEntries& entries) {
+  const double impedance = ReferenceImpedance(*entries.impedance);
   const double reading = RoundToDouble(value);
   const double antennaFactor = RoundToDouble(*entries.antennaFactor);
   const double cableLoss = RoundToDouble(*entries.cableLoss);
@@ -86,6 +90,7 @@ ActionOutcome CalculateField(FieldPanel& panel) {
       isReading ? IsLinearUnit(panel.SelectedUnit()) : IsLinearFieldUnit(panel.SelectedUnit());
   if (isLinear) value = std::fabs(*value);
   EchoEntry(panel.ValueEntry(), *value);
+  if (isReading) EchoReadingEntries(panel, entries);
 
   const double z0 = RoundToDouble(*waveImpedance);
   FieldRowValues rows;

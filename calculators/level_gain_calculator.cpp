@@ -6,6 +6,7 @@
 #include "arithmetic/float_model.h"
 #include "arithmetic/level_gain.h"
 #include "arithmetic/level_units.h"
+#include "calculators/entry_reading.h"
 
 namespace ombrix {
 

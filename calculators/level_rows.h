@@ -20,7 +20,7 @@ class LevelRowsPanel {
 
   virtual ResultFormat Format() const { return {}; }
   // Hears the number behind each result text as the text is written: none where the text
-  // reads "INF ..." .
+  // begins with "INF".
   virtual void ResultValue(int /*row*/, std::optional<long double> /*value*/) {}
 };
 

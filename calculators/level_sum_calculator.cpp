@@ -7,6 +7,7 @@
 #include "arithmetic/float_model.h"
 #include "arithmetic/level_sum.h"
 #include "arithmetic/level_units.h"
+#include "calculators/entry_reading.h"
 
 namespace ombrix {
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "arithmetic/float_model.h"
+#include "calculators/entry_reading.h"
 
 namespace ombrix {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "arithmetic/float_model.h"
 #include "arithmetic/reflection_conversion.h"
+#include "calculators/entry_reading.h"
 
 namespace ombrix {
 namespace {

@@ -1,15 +1,12 @@
-// What the calculators beyond the window's three share: the name and unit of each result row,
-// the text of a row, and the reading of an action's entries.
+// The result rows of the calculators beyond the window's three: the name and unit of each
+// row, shared by every face of a calculator, and the text of a row.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "arithmetic/number_text.h"
-#include "calculators/action_outcome.h"
-#include "entry/entry_field.h"
 
 namespace ombrix {
 
@@ -24,27 +21,5 @@ struct RowName {
 // computation left no value.
 std::string RowText(const ResultFormat& format, const std::optional<double>& value,
                     std::string_view unit);
-
-// Reads an action's entries in turn with ReadEntry: an entry beyond the extended range ends
-// the reading (its report shown, no later entry read), entries that are not numbers are
-// collected.
-class EntryReading {
- public:
-  explicit EntryReading(PlainMessageBox& messageBox) : messageBox_(messageBox) {}
-
-  // The field's number; nothing where it is not one or where the reading has ended.
-  std::optional<long double> Read(TextField& field);
-
-  // Every entry read so far was a number.
-  bool Complete() const { return !outOfRange_ && unparsed_.empty(); }
-  // How the action ends where the reading is not complete: out of range, or not a number
-  // with the fields in the order they were read.
-  ActionOutcome Failure() const;
-
- private:
-  PlainMessageBox& messageBox_;
-  bool outOfRange_ = false;
-  std::vector<UnparsedEntry> unparsed_;
-};
 
 }  // namespace ombrix
