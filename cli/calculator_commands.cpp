@@ -1,17 +1,21 @@
 #include "cli/calculator_commands.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
 #include "arithmetic/float_model.h"
 #include "calculators/memory_panels.h"
+#include "cli/message_text.h"
 
 namespace ombrix::cli {
 namespace {
 
 std::string NotANumberText(std::string_view entryName, const std::string& text, int code) {
-  const bool endsTooEarly = static_cast<std::size_t>(code) == text.size() + 1;
-  return std::string(entryName) + " \"" + text + "\" is not a number: " +
+  const auto position = static_cast<std::size_t>(code);
+  const bool endsTooEarly = position == text.size() + 1;
+  return std::string(entryName) + " \"" + ShownText(text, position) + "\" is not a number: " +
          (endsTooEarly ? "it ends where more is needed, at position "
                        : "unexpected character at position ") +
          std::to_string(code);
@@ -39,7 +43,10 @@ Evaluation Run(Panel& panel, Action action, EntryName entryName) {
       }
       break;
     case Ending::kOutOfRange:
-      evaluation.errors = panel.Messages();
+      // The message quotes the whole entry, so it is shortened towards its end.
+      std::ranges::transform(
+          panel.Messages(), std::back_inserter(evaluation.errors),
+          [](const std::string& message) { return ShownText(message, message.size()); });
       break;
     case Ending::kRefused:
       if constexpr (requires { panel.Status(); }) {
@@ -56,22 +63,22 @@ Evaluation Run(Panel& panel, Action action, EntryName entryName) {
 
 }  // namespace
 
-Evaluation EvaluateLevel(int unit, const std::string& impedance, const std::string& value) {
-  MemoryLevelPanel panel(unit, impedance, value);
+Evaluation EvaluateLevel(LevelUnit unit, std::string_view impedance, std::string_view value) {
+  MemoryLevelPanel panel(unit, std::string(impedance), std::string(value));
   return Run(panel, CalculateLevels, [&panel](const TextField* field) {
     return field == &panel.ImpedanceEntry() ? "impedance" : "VALUE";
   });
 }
 
-Evaluation EvaluateGain(const std::string& inputVoltage, const std::string& outputVoltage) {
-  MemoryGainPanel panel(inputVoltage, outputVoltage);
+Evaluation EvaluateGain(std::string_view inputVoltage, std::string_view outputVoltage) {
+  MemoryGainPanel panel{std::string(inputVoltage), std::string(outputVoltage)};
   return Run(panel, CalculateGain, [&panel](const TextField* field) {
     return field == &panel.InputVoltage() ? "VIN" : "VOUT";
   });
 }
 
-Evaluation EvaluateReflection(int inputKind, const std::string& value) {
-  MemoryReflectionPanel panel(inputKind, value);
+Evaluation EvaluateReflection(ReflectionInput inputKind, std::string_view value) {
+  MemoryReflectionPanel panel(inputKind, std::string(value));
   return Run(panel, CalculateReflection, [](const TextField*) { return "VALUE"; });
 }
 

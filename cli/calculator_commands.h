@@ -1,21 +1,21 @@
 // The three calculators as command-line evaluations: one set of entry texts in, the texts
 // the calculator's result fields would show and the errors a terminal user can act on out.
 //
-//   EvaluateLevel(unit 7 "dBm", impedance "50", value "-10"): results[0] == "97.0 dBuv"
+// An entry in an error is shown with its control bytes escaped and, when long, shortened.
+//
+//   EvaluateLevel(kDbm, impedance "50", value "-10"): results[0] == "97.0 dBuv"
 //   EvaluateGain("1", "0"): results {"0"}, errors {"Floating point division by zero."}, 3
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace ombrix::cli {
+#include "arithmetic/level_units.h"
+#include "arithmetic/reflection_conversion.h"
+#include "cli/exit_status.h"
 
-enum ExitStatus : int {
-  kSuccess = 0,
-  kEntryRefused = 2,   // an entry is not a number, out of range or outside its kind's range
-  kFloatingPoint = 3,  // a floating-point failure that no guard caught
-  kUsage = 64,
-};
+namespace ombrix::cli {
 
 struct Evaluation {
   ExitStatus status = kSuccess;
@@ -23,8 +23,8 @@ struct Evaluation {
   std::vector<std::string> errors;
 };
 
-Evaluation EvaluateLevel(int unit, const std::string& impedance, const std::string& value);
-Evaluation EvaluateGain(const std::string& inputVoltage, const std::string& outputVoltage);
-Evaluation EvaluateReflection(int inputKind, const std::string& value);
+Evaluation EvaluateLevel(LevelUnit unit, std::string_view impedance, std::string_view value);
+Evaluation EvaluateGain(std::string_view inputVoltage, std::string_view outputVoltage);
+Evaluation EvaluateReflection(ReflectionInput inputKind, std::string_view value);
 
 }  // namespace ombrix::cli

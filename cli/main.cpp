@@ -1,14 +1,14 @@
 // ombrix: the three calculators of Harnwick Ombrix on the command line.
-#include <iostream>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 #include "arithmetic/float_model.h"
 #include "cli/ombrix_command.h"
 
 int main(int argc, char** argv) {
   ombrix::ConfigureFloatingPointUnit();
-  std::ios::sync_with_stdio(false);
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  return ombrix::cli::RunOmbrix(arguments, std::cin, std::cout, std::cerr);
+  return ombrix::cli::RunOmbrix(arguments, {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO});
 }

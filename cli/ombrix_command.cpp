@@ -2,221 +2,204 @@
 
 #include <algorithm>
 #include <functional>
-#include <istream>
-#include <optional>
-#include <ostream>
+#include <new>
 #include <string>
+#include <system_error>
+#include <variant>
 #include <vector>
 
 #include "arithmetic/level_units.h"
 #include "cli/calculator_commands.h"
+#include "cli/command_line.h"
+#include "cli/exit_status.h"
+#include "cli/line_reader.h"
+#include "cli/output_channel.h"
 
 namespace ombrix::cli {
 namespace {
 
-using Evaluator = std::function<Evaluation(const std::vector<std::string>& entries)>;
+using Evaluator = std::function<Evaluation(std::span<const std::string_view> entries)>;
 
 struct Invocation {
   Evaluator evaluate;
   std::vector<std::string> entries;  // as given; all "-" for a batch from standard input
 };
 
+Invocation ToInvocation(const LevelRequest& request) {
+  return {[unit = request.unit,
+           impedance = request.impedance](std::span<const std::string_view> entries) {
+            return EvaluateLevel(unit, impedance, entries[0]);
+          },
+          {request.value}};
+}
+
+Invocation ToInvocation(const GainRequest& request) {
+  return {[](std::span<const std::string_view> entries) {
+            return EvaluateGain(entries[0], entries[1]);
+          },
+          {request.inputVoltage, request.outputVoltage}};
+}
+
+Invocation ToInvocation(const ReflectionRequest& request) {
+  return {[kind = request.inputKind](std::span<const std::string_view> entries) {
+            return EvaluateReflection(kind, entries[0]);
+          },
+          {request.value}};
+}
+
 bool IsBatch(const Invocation& invocation) {
-  return std::ranges::all_of(invocation.entries, [](const std::string& e) { return e == "-"; });
+  return std::ranges::all_of(invocation.entries,
+                             [](const std::string& entry) { return entry == kStandardInput; });
 }
 
-std::string Lowercase(std::string_view text) {
-  std::string lower(text);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  });
-  return lower;
+std::string ErrorText(int error) {
+  return std::generic_category().message(error);
 }
 
-// A unit name as it is compared: in lower case, with a micro sign (or Greek mu) as "u".
-std::string FoldUnitName(std::string_view name) {
-  std::string folded;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const std::string_view rest = name.substr(i);
-    if (rest.starts_with("\u00B5") || rest.starts_with("\u03BC")) {
-      folded += 'u';
-      ++i;  // both are two bytes in UTF-8
-    } else {
-      folded += name[i];
-    }
+// A calculator holds its entries' texts several times over: an entry it cannot hold is
+// refused like any other, and the program goes on.
+Evaluation EvaluateHeld(const Invocation& invocation, std::span<const std::string_view> entries) {
+  try {
+    return invocation.evaluate(entries);
+  } catch (const std::bad_alloc&) {
+    return {kEntryRefused, {}, {"not enough memory to hold this entry"}};
   }
-  return Lowercase(folded);
 }
 
-std::optional<int> FindUnit(std::string_view name) {
-  const std::string wanted = FoldUnitName(name);
-  for (int unit = 0; unit < LevelUnitNames.Count(); ++unit) {
-    if (FoldUnitName(LevelUnitNames.Name(unit)) == wanted) return unit;
+int RunOnce(const Invocation& invocation, OutputChannel& out, OutputChannel& err) {
+  const std::vector<std::string_view> entries(invocation.entries.begin(), invocation.entries.end());
+  const Evaluation evaluation = EvaluateHeld(invocation, entries);
+  for (const std::string& text : evaluation.results) {
+    out.Write(text);
+    out.Write('\n');
   }
-  return std::nullopt;
-}
-
-std::optional<int> FindReflectionKind(std::string_view name) {
-  const std::string kind = Lowercase(name);
-  if (kind == "vswr") return 0;
-  if (kind == "coef") return 1;
-  if (kind == "rl") return 2;
-  return std::nullopt;
-}
-
-std::optional<Invocation> ParseLevel(std::span<const std::string_view> words) {
-  std::string impedance = "50";
-  std::vector<std::string_view> positional;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (words[i] == "--impedance" && i + 1 < words.size()) {
-      impedance = words[++i];
-    } else if (words[i].starts_with("--impedance=")) {
-      impedance = words[i].substr(std::string_view("--impedance=").size());
-    } else if (words[i].starts_with("--")) {
-      return std::nullopt;
-    } else {
-      positional.push_back(words[i]);
-    }
+  for (const std::string& error : evaluation.errors) {
+    err.Write(error);
+    err.Write('\n');
   }
-  if (positional.size() != 2) return std::nullopt;
-  const std::optional<int> unit = FindUnit(positional[1]);
-  if (!unit) return std::nullopt;
-  return Invocation{[unit = *unit, impedance](const std::vector<std::string>& entries) {
-                      return EvaluateLevel(unit, impedance, entries[0]);
-                    },
-                    {std::string(positional[0])}};
-}
-
-std::optional<Invocation> ParseGain(std::span<const std::string_view> words) {
-  if (words.size() != 2 || words[0].starts_with("--") || words[1].starts_with("--")) {
-    return std::nullopt;
-  }
-  if ((words[0] == "-") != (words[1] == "-")) return std::nullopt;  // a batch reads both
-  return Invocation{
-      [](const std::vector<std::string>& entries) { return EvaluateGain(entries[0], entries[1]); },
-      {std::string(words[0]), std::string(words[1])}};
-}
-
-std::optional<Invocation> ParseReflect(std::span<const std::string_view> words) {
-  if (words.size() != 2 || words[1].starts_with("--")) return std::nullopt;
-  const std::optional<int> kind = FindReflectionKind(words[0]);
-  if (!kind) return std::nullopt;
-  return Invocation{[kind = *kind](const std::vector<std::string>& entries) {
-                      return EvaluateReflection(kind, entries[0]);
-                    },
-                    {std::string(words[1])}};
-}
-
-std::optional<Invocation> ParseInvocation(std::span<const std::string_view> arguments) {
-  if (arguments.empty()) return std::nullopt;
-  const std::span<const std::string_view> words = arguments.subspan(1);
-  if (arguments[0] == "level") return ParseLevel(words);
-  if (arguments[0] == "gain") return ParseGain(words);
-  if (arguments[0] == "reflect") return ParseReflect(words);
-  return std::nullopt;
-}
-
-std::string UsageText() {
-  std::string units;
-  for (int unit = 0; unit < LevelUnitNames.Count(); ++unit) {
-    units += (unit == 0 ? "" : " ") + LevelUnitNames.Name(unit);
-  }
-  return "Usage: ombrix level VALUE UNIT [--impedance Z]\n"
-         "       ombrix gain VIN VOUT\n"
-         "       ombrix reflect vswr|coef|rl VALUE\n"
-         "       ombrix --help | --version\n"
-         "\n"
-         "Prints the texts the calculator's result fields show, one per line.\n"
-         "  level    VALUE in UNIT, in all 18 units at the impedance Z in ohms (default 50).\n"
-         "           UNIT is one of: " +
-         units +
-         "\n"
-         "  gain     the linear, voltage and power gain of VOUT over VIN.\n"
-         "  reflect  VSWR, reflection coefficient, return loss and mismatch loss of a VSWR,\n"
-         "           a reflection coefficient or a return loss in dB.\n"
-         "A VALUE of - (for gain: - -) reads one entry (a pair) per line of standard input\n"
-         "and prints one line of results per line, separated by tabs.\n"
-         "A decimal comma reads as a point. Exit status: 0 done, 2 an entry was refused,\n"
-         "3 a floating-point failure, 64 a usage error.\n";
-}
-
-int RunOnce(const Invocation& invocation, std::ostream& out, std::ostream& err) {
-  const Evaluation evaluation = invocation.evaluate(invocation.entries);
-  for (const std::string& text : evaluation.results)
-    out << text << '\n';
-  out.flush();
-  for (const std::string& error : evaluation.errors)
-    err << error << '\n';
   return evaluation.status;
 }
 
 // Splits a line into the entries of one evaluation: the line itself for a single entry, or
-// the words between blanks and tabs for several.
-std::optional<std::vector<std::string>> SplitLine(const std::string& line, std::size_t count) {
-  if (count == 1) return std::vector<std::string>{line};
-  std::vector<std::string> words;
+// the words between blanks and tabs for several. False when the line holds another count.
+bool SplitLine(std::string_view line, std::size_t count, std::vector<std::string_view>& entries) {
+  entries.clear();
+  if (count == 1) {
+    entries.push_back(line);
+    return true;
+  }
   std::size_t start = line.find_first_not_of(" \t");
-  while (start != std::string::npos) {
+  while (start != std::string_view::npos) {
     const std::size_t end = line.find_first_of(" \t", start);
-    words.push_back(line.substr(start, end - start));
+    entries.push_back(line.substr(start, end - start));
     start = line.find_first_not_of(" \t", end);
   }
-  if (words.size() != count) return std::nullopt;
-  return words;
+  return entries.size() == count;
 }
 
-std::string JoinWithTabs(const std::vector<std::string>& texts) {
-  std::string line;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) line += '\t';
-    line += texts[i];
-  }
-  return line;
-}
-
-int RunBatch(const Invocation& invocation, std::istream& in, std::ostream& out, std::ostream& err) {
-  int worst = kSuccess;
-  std::string line;
-  for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
-    if (line.ends_with('\r')) line.pop_back();
-    const std::string prefix = "line " + std::to_string(lineNumber) + ": ";
-    const std::optional<std::vector<std::string>> entries =
-        SplitLine(line, invocation.entries.size());
-    Evaluation evaluation;
-    if (entries) {
-      evaluation = invocation.evaluate(*entries);
-    } else {
-      evaluation = {kEntryRefused, {}, {"expected two numbers, VIN and VOUT"}};
+// One line of results, their texts between tabs (empty when the line was refused), and the
+// line's errors, each after the line's number.
+void WriteBatchLine(const Evaluation& evaluation, long lineNumber, OutputChannel& out,
+                    OutputChannel& err) {
+  if (evaluation.status == kSuccess) {
+    for (std::size_t i = 0; i < evaluation.results.size(); ++i) {
+      if (i > 0) out.Write('\t');
+      out.Write(evaluation.results[i]);
     }
-    out << (evaluation.status == kSuccess ? JoinWithTabs(evaluation.results) : "") << '\n';
-    for (const std::string& error : evaluation.errors)
-      err << prefix << error << '\n';
+  }
+  out.Write('\n');
+  for (const std::string& error : evaluation.errors) {
+    err.Write("line " + std::to_string(lineNumber) + ": ");
+    err.Write(error);
+    err.Write('\n');
+  }
+}
+
+int RunBatch(const Invocation& invocation, int input, OutputChannel& out, OutputChannel& err) {
+  // Whatever the lines so far have produced goes out before the program waits for more.
+  LineReader reader(input, kLongestLine, [&out, &err] {
+    out.Flush();
+    err.Flush();
+  });
+  std::vector<std::string_view> entries;
+  int worst = kSuccess;
+  // Once standard output fails (a full disk, a reader that has gone) the batch stops.
+  for (long lineNumber = 1; !out.Failed(); ++lineNumber) {
+    const LineReader::Line line = reader.Next();
+    Evaluation evaluation;
+    switch (line.kind) {
+      case LineReader::Kind::kEnd:
+        return worst;
+      case LineReader::Kind::kReadError:
+        err.Write("ombrix: read error: " + ErrorText(line.error) + "\n");
+        return kInputOutput;
+      case LineReader::Kind::kTooLong:
+        evaluation = {
+            kEntryRefused, {}, {"longer than " + std::to_string(kLongestLine) + " bytes: refused"}};
+        break;
+      case LineReader::Kind::kLine:
+        if (SplitLine(line.text, invocation.entries.size(), entries)) {
+          evaluation = EvaluateHeld(invocation, entries);
+        } else {
+          evaluation = {kEntryRefused, {}, {"expected two numbers, VIN and VOUT"}};
+        }
+        break;
+    }
+    WriteBatchLine(evaluation, lineNumber, out, err);
     worst = std::max(worst, static_cast<int>(evaluation.status));
   }
   return worst;
 }
 
-}  // namespace
+// Runs what the command line asks for and says how it ended.
+class Runner {
+ public:
+  Runner(int input, OutputChannel& out, OutputChannel& err) : input_(input), out_(out), err_(err) {}
 
-int RunOmbrix(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-              std::ostream& err) {
-  InitLevelUnits();
-  InitReflectionLists();
-  if (arguments.size() == 1 && arguments[0] == "--help") {
-    out << UsageText();
+  int operator()(const HelpRequest&) {
+    out_.Write(HelpText());
     return kSuccess;
   }
-  if (arguments.size() == 1 && arguments[0] == "--version") {
-    out << "ombrix " OMBRIX_VERSION "\n";
+  int operator()(const VersionRequest&) {
+    out_.Write("ombrix " OMBRIX_VERSION "\n");
     return kSuccess;
   }
-  const std::optional<Invocation> invocation = ParseInvocation(arguments);
-  if (!invocation) {
-    err << UsageText();
+  int operator()(const UsageError& error) {
+    err_.Write(error.problem + "\nTry 'ombrix --help' for more information.\n");
     return kUsage;
   }
-  return IsBatch(*invocation) ? RunBatch(*invocation, in, out, err)
-                              : RunOnce(*invocation, out, err);
+  template <typename Request>
+  int operator()(const Request& request) {
+    const Invocation invocation = ToInvocation(request);
+    return IsBatch(invocation) ? RunBatch(invocation, input_, out_, err_)
+                               : RunOnce(invocation, out_, err_);
+  }
+
+ private:
+  int input_;
+  OutputChannel& out_;
+  OutputChannel& err_;
+};
+
+// Writes out what is left; a write that failed makes the status 74.
+int Finish(int status, OutputChannel& out, OutputChannel& err) {
+  if (!out.Flush()) {
+    err.Write("ombrix: write error: " + ErrorText(out.Error()) + "\n");
+    status = kInputOutput;
+  }
+  if (!err.Flush()) status = kInputOutput;
+  return status;
+}
+
+}  // namespace
+
+int RunOmbrix(std::span<const std::string_view> arguments, StandardFiles files) {
+  InitLevelUnits();
+  InitReflectionLists();
+  OutputChannel out(files.output);
+  OutputChannel err(files.error);
+  const int status = std::visit(Runner(files.input, out, err), ReadCommandLine(arguments));
+  return Finish(status, out, err);
 }
 
 }  // namespace ombrix::cli

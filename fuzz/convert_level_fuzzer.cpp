@@ -5,15 +5,17 @@
 // the impedance as the 8 bytes of a double each.
 //
 // Indexes outside 0 to 17 give "?"; every other call gives "INF" exactly when the cell's
-// arithmetic fails, and otherwise FormatResult of the cell's value. That value must agree with
-// the physical relation of the two units (U = I·Z, P = U²/Z = I²·Z and the decibel
-// definitions, worked out here in the decibel domain) whenever the inputs are a positive
-// impedance and a level the units allow, and it must then not fail unless the result lies
-// near the ends of the double range.
+// arithmetic fails, and otherwise a text that, read back here without the formatter, is the
+// cell's value rounded to its last significant digit. That value must agree with the physical
+// relation of the two units (U = I·Z, P = U²/Z = I²·Z and the decibel definitions, worked out
+// here in the decibel domain through dBW) whenever the inputs are a positive impedance and a
+// level the units allow, and it must then not fail unless the result lies near the ends of
+// the double range.
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -21,7 +23,6 @@
 #include "arithmetic/float_model.h"
 #include "arithmetic/level_conversion.h"
 #include "arithmetic/level_units.h"
-#include "arithmetic/number_text.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/number_text_grammar.h"
 
@@ -77,6 +78,17 @@ Expected PhysicalResult(int fromUnit, int toUnit, long double level, long double
 std::string Describe(int fromUnit, int toUnit, double level, double impedance) {
   return "ConvertLevel(" + std::to_string(fromUnit) + ", " + std::to_string(toUnit) + ", " +
          std::to_string(level) + ") at impedance " + std::to_string(impedance);
+}
+
+// Whether `text`, read back as a number, is `value` rounded to its last significant digit.
+// The formatter rounds to 18 digits before it cuts, which adds far less than a shown digit.
+bool ShowsValue(const std::string& text, double value) {
+  if (std::isnan(value)) return text == "NAN";
+  const long double shown = std::strtold(text.c_str(), nullptr);  // "INF" reads as infinity
+  if (std::isinf(value)) return shown == value;
+  constexpr long double kRelativeFormatError = 1e-16L;
+  return std::fabs(shown - value) <=
+         HalfUnitInLastResultDigit(text) + kRelativeFormatError * std::fabs(value);
 }
 
 // The cell's value, or nothing when its arithmetic fails.
@@ -137,8 +149,8 @@ void TestOneInput(InputReader& input) {
   if (text != "INF" && !IsResultText(text)) Fail(call() + " gave \"" + text + "\"");
 
   const std::optional<double> value = CellValue(fromUnit, toUnit, level, impedance);
-  if (text != (value ? FormatResult(*value) : "INF")) {
-    Fail(call() + " gave \"" + text + "\", not the text of its cell");
+  if (value ? !ShowsValue(text, *value) : text != "INF") {
+    Fail(call() + " gave \"" + text + "\", not the value of its cell");
   }
   if (fromUnit == toUnit &&
       !(value && (*value == level || (std::isnan(level) && std::isnan(*value))))) {

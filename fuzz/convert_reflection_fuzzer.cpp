@@ -7,11 +7,12 @@
 // a blank and the row's suffix. The row that repeats the input shows it unchanged. For finite
 // values, the rows fail where the formulas have no value (a division by zero, the logarithm
 // of a number not above zero, a power beyond the range), and rows whose formula has a value
-// of a reasonable size show it, computed here with the C library, to the digits shown.
+// of a reasonable size show it, computed here with the C library, to the last digit shown.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -150,8 +151,14 @@ void TestOneInput(InputReader& input) {
   if (!expected.value) return;
   if (text == "INF") Fail(call() + " failed");
   const long double shown = std::strtold(std::string(number).c_str(), nullptr);
-  // One decimal from 1 up, four significant digits below 1, six beyond 10^6.
-  const long double tolerance = 0.05L + 5e-4L * std::fabs(*expected.value);
+  // The text is the row's value rounded to double and then to its last significant digit:
+  // four significant digits below 1, one decimal but at most six significant digits from 1 up.
+  // The rounding to double (relative, or below the normal range up to the smallest subnormal)
+  // and the reference's own error stay far below that digit, so a wrong digit shows.
+  constexpr long double kRelativeComputationError = 1e-14L;
+  const long double tolerance = HalfUnitInLastResultDigit(number) +
+                                kRelativeComputationError * std::fabs(*expected.value) +
+                                std::numeric_limits<double>::denorm_min();
   if (std::fabs(shown - *expected.value) > tolerance) {
     Fail(call() + " gave \"" + text + "\", expected " +
          std::to_string(static_cast<double>(*expected.value)));

@@ -1,5 +1,7 @@
 #include "fuzz/number_text_grammar.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -177,6 +179,23 @@ bool IsResultText(std::string_view text) {
   }
   const std::optional<DecimalNumber> fromOne = ReadFixed(text, 6, 1);
   return fromOne.has_value() && fromOne->exponent >= 1;
+}
+
+long double HalfUnitInLastResultDigit(std::string_view text) {
+  constexpr int kMostSignificantDigits = 6;
+  if (text == "0") return 0;
+  const std::size_t exponentMark = text.find('E');
+  std::string_view mantissa = text.substr(0, exponentMark);
+  if (mantissa.starts_with('-')) mantissa.remove_prefix(1);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const int decimals = static_cast<int>(mantissa.size() - std::min(point + 1, mantissa.size()));
+  const int exponent = exponentMark == std::string_view::npos
+                           ? 0
+                           : std::stoi(std::string(text.substr(exponentMark + 1)));
+  // The powers of ten of the leading digit, never a zero in a result text, and of the last.
+  const int leadingDigit = static_cast<int>(point) - 1 + exponent;
+  const int lastDigit = std::max(exponent - decimals, leadingDigit - kMostSignificantDigits + 1);
+  return 0.5L * std::pow(10.0L, lastDigit);
 }
 
 }  // namespace ombrix::fuzz

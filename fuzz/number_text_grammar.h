@@ -34,4 +34,9 @@ std::optional<DecimalNumber> ReadFixed(std::string_view text, int precision, int
 // decimal.
 bool IsResultText(std::string_view text);
 
+// Half a unit in the last significant digit of a text IsResultText accepts: how far the value
+// it was rounded from may lie from it. "9.5" gives 0.05, "5.115E-1" 5e-5, "223607.0" 0.5 (six
+// significant digits at most), "1.23457E6" 5; "0" gives 0, since only zero is shown as "0".
+long double HalfUnitInLastResultDigit(std::string_view text);
+
 }  // namespace ombrix::fuzz

@@ -3,12 +3,15 @@
 
 readonly OMBRIX_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   qt6-base-dev fonts-wine
 )
 
 # What the scripts that run the real window under a virtual display need on top.
 readonly OMBRIX_DISPLAY_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick python3)
+
+# What the command line's memory measurement needs on top (GNU time reports the peak).
+readonly OMBRIX_MEASURING_PACKAGES=(time)
 
 # What building the Debian package needs on top (cpack's DEB generator reads the programs'
 # library needs with file and dpkg-shlibdeps), and what checking the installed package needs.

@@ -14,6 +14,8 @@
 #include <QStyleFactory>
 #include <QWidget>
 #include <cassert>
+#include <utility>
+#include <vector>
 
 #include "toolkit/application.h"
 
@@ -51,58 +53,81 @@ QJsonObject LoadDescription(const QFileInfo& file) {
   return description.object();
 }
 
-QPalette WithColours(QPalette palette, const QJsonObject& colours) {
+// Colour roles of QPalette, each with the colour a style gives it.
+using ColourRoles = std::vector<std::pair<QPalette::ColorRole, QColor>>;
+
+ColourRoles ReadColours(const QJsonObject& colours) {
   const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
+  ColourRoles read;
   for (auto colour = colours.begin(); colour != colours.end(); ++colour) {
     bool known = false;
     const int role = roles.keyToValue(colour.key().toLatin1().constData(), &known);
     assert(known);
-    palette.setColor(static_cast<QPalette::ColorRole>(role), QColor(colour->toString()));
+    read.emplace_back(static_cast<QPalette::ColorRole>(role), QColor(colour->toString()));
   }
+  return read;
+}
+
+QPalette WithColours(QPalette palette, const ColourRoles& colours) {
+  for (const auto& [role, colour] : colours)
+    palette.setColor(role, colour);
   return palette;
 }
 
-// A key of "widgets" names a class, optionally with a boolean property that must be true:
-// "QLineEdit" or "QLineEdit[readOnly]".
-QByteArray ClassOf(const QString& key) {
-  return key.section('[', 0, 0).toLatin1();
+// One key of "widgets" with its colours. A key names a class, optionally with a boolean
+// property that must be true: "QLineEdit" or "QLineEdit[readOnly]".
+struct WidgetRule {
+  QByteArray className;
+  QByteArray property;  // empty when every control of the class takes the colours
+  ColourRoles colours;
+};
+
+std::vector<WidgetRule> ReadWidgetRules(const QJsonObject& widgets) {
+  std::vector<WidgetRule> rules;
+  for (auto colours = widgets.begin(); colours != widgets.end(); ++colours) {
+    const QString& key = colours.key();
+    const QString property = key.section('[', 1).chopped(key.contains('[') ? 1 : 0);
+    rules.push_back(
+        {key.section('[', 0, 0).toLatin1(), property.toLatin1(), ReadColours(colours->toObject())});
+  }
+  return rules;
 }
 
-bool Matches(const QWidget& widget, const QString& key) {
-  if (!widget.inherits(ClassOf(key).constData())) return false;
-  const QString property = key.section('[', 1).chopped(key.contains('[') ? 1 : 0);
-  return property.isEmpty() || widget.property(property.toLatin1().constData()).toBool();
+bool Matches(const QWidget& widget, const WidgetRule& rule) {
+  return widget.inherits(rule.className.constData()) &&
+         (rule.property.isEmpty() || widget.property(rule.property.constData()).toBool());
 }
 
+// The style's rules are read from its description once, when the style is set.
 class PaletteStyle : public QProxyStyle {
  public:
   explicit PaletteStyle(const QJsonObject& description)
       : QProxyStyle(QStyleFactory::create(kDrawing)),
-        palette_(WithColours(baseStyle()->standardPalette(), description["palette"].toObject())),
-        widgets_(description["widgets"].toObject()) {}
+        palette_(WithColours(baseStyle()->standardPalette(),
+                             ReadColours(description["palette"].toObject()))),
+        widgetRules_(ReadWidgetRules(description["widgets"].toObject())) {}
 
   QPalette standardPalette() const override { return palette_; }
 
   using QProxyStyle::polish;
   void polish(QWidget* widget) override {
     QProxyStyle::polish(widget);
-    for (auto colours = widgets_.begin(); colours != widgets_.end(); ++colours) {
-      if (Matches(*widget, colours.key()))
-        widget->setPalette(WithColours(widget->palette(), colours->toObject()));
+    for (const WidgetRule& rule : widgetRules_) {
+      if (Matches(*widget, rule)) widget->setPalette(WithColours(widget->palette(), rule.colours));
     }
   }
 
   using QProxyStyle::unpolish;
   void unpolish(QWidget* widget) override {
-    for (auto colours = widgets_.begin(); colours != widgets_.end(); ++colours) {
-      if (widget->inherits(ClassOf(colours.key()).constData())) widget->setPalette(QPalette());
+    for (const WidgetRule& rule : widgetRules_) {
+      if (widget->inherits(rule.className.constData())) widget->setPalette(QPalette());
     }
     QProxyStyle::unpolish(widget);
   }
 
  private:
   QPalette palette_;
-  QJsonObject widgets_;
+  std::vector<WidgetRule> widgetRules_;
 };
 
 // Qt hands a new application palette to windows only once they are on the screen; hidden

@@ -1,5 +1,6 @@
 // Runs the built `ombrix` as a user would, with arguments and standard input, and reads what
 // it printed and how it exited.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -44,6 +45,19 @@ std::string ReadFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// Where a run's standard input comes from and its standard output goes, when not to the
+// test's own files: a path to open instead, a descriptor of the test, or nothing (closed).
+struct Redirection {
+  enum class Kind { kTestFile, kPath, kDescriptor, kClosed };
+  Kind kind = Kind::kTestFile;
+  std::string path;
+  int descriptor = -1;
+
+  static Redirection To(std::string path) { return {Kind::kPath, std::move(path)}; }
+  static Redirection Descriptor(int descriptor) { return {Kind::kDescriptor, {}, descriptor}; }
+  static Redirection Closed() { return {Kind::kClosed, {}, -1}; }
+};
+
 class OmbrixProcessTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -53,13 +67,15 @@ class OmbrixProcessTest : public testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(directory_); }
 
-  ProcessRun Ombrix(const std::vector<std::string>& arguments, const std::string& input = "") {
+  ProcessRun Ombrix(const std::vector<std::string>& arguments, const std::string& input = "",
+                    const Redirection& stdinFrom = {}, const Redirection& stdoutTo = {}) {
     const auto in = directory_ / "in", out = directory_ / "out", err = directory_ / "err";
     std::ofstream(in) << input;
+    std::ofstream(out).flush();
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    Redirect(files, 0, stdinFrom, in, O_RDONLY);
+    Redirect(files, 1, stdoutTo, out, O_WRONLY | O_CREAT | O_TRUNC);
     posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<std::string> words{OMBRIX_EXECUTABLE};
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -77,6 +93,25 @@ class OmbrixProcessTest : public testing::Test {
   }
 
  private:
+  static void Redirect(posix_spawn_file_actions_t& files, int descriptor,
+                       const Redirection& redirection, const std::filesystem::path& testFile,
+                       int flags) {
+    switch (redirection.kind) {
+      case Redirection::Kind::kTestFile:
+        posix_spawn_file_actions_addopen(&files, descriptor, testFile.c_str(), flags, 0600);
+        break;
+      case Redirection::Kind::kPath:
+        posix_spawn_file_actions_addopen(&files, descriptor, redirection.path.c_str(), flags, 0);
+        break;
+      case Redirection::Kind::kDescriptor:
+        posix_spawn_file_actions_adddup2(&files, redirection.descriptor, descriptor);
+        break;
+      case Redirection::Kind::kClosed:
+        posix_spawn_file_actions_addclose(&files, descriptor);
+        break;
+    }
+  }
+
   std::filesystem::path directory_;
 };
 
@@ -156,8 +191,21 @@ INSTANTIATE_TEST_SUITE_P(
                   {"level", "-3", "dBm"},
                   {{0, "104.0 dBuv"}, {7, "-3.0 dBm"}}},
         LevelCase{"decimal_comma", {"level", "1,5", "V"}, {{0, "123.5 dBuv"}}},
-        LevelCase{"unit_without_case", {"level", "20", "DBUV"}, {{9, "10.0 uV"}}},
         LevelCase{"micro_sign", {"level", "10", "\u00B5V"}, {{0, "20.0 dBuv"}}},
+        LevelCase{"greek_mu", {"level", "10", "\u03BCA"}, {{3, "20.0 dBuA"}}},
+        LevelCase{"alias_dBuV", {"level", "20", "dBuV"}, {{9, "10.0 uV"}}},
+        LevelCase{"alias_dB_micro_V", {"level", "20", "dB\u00B5V"}, {{9, "10.0 uV"}}},
+        LevelCase{"alias_dB_micro_A", {"level", "20", "dB\u00B5A"}, {{12, "10.0 uA"}}},
+        LevelCase{"alias_dBmW", {"level", "10", "dBmW"}, {{16, "10.0 mW"}}},
+        LevelCase{"entry_with_sign_and_letter", {"level", "-e5", "dBm"}, {{7, "0 dBm"}}},
+        LevelCase{"entry_with_sign_and_point", {"level", "-.5e1", "V"}, {{11, "5.0 V"}}},
+        LevelCase{"entries_after_double_dash", {"level", "--", "-10", "dBm"}, {{0, "97.0 dBuv"}}},
+        LevelCase{"options_before_double_dash",
+                  {"level", "--impedance", "75", "--", "0", "dBm"},
+                  {{0, "108.8 dBuv"}}},
+        LevelCase{"last_impedance_counts",
+                  {"level", "0", "dBm", "--impedance", "5", "--impedance=75"},
+                  {{0, "108.8 dBuv"}}},
         LevelCase{"linear_zero",
                   {"level", "0", "V"},
                   {{0, "INF dBuv"}, {8, "INF dBW"}, {9, "0 uV"}, {17, "0 W"}}},
@@ -166,15 +214,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Gain, ResultsTest,
-    testing::Values(Case{"start_values", {"gain", "1", "1"}, {"1", "0 dB", "0 dB"}},
-                    Case{"ten", {"gain", "1", "10"}, {"10", "20.0 dB", "10.0 dB"}},
-                    Case{"half", {"gain", "2", "1"}, {"0.5", "-6.0 dB", "-3.0 dB"}},
-                    Case{"sign_dropped", {"gain", "-1", "2"}, {"2", "6.0 dB", "3.0 dB"}},
-                    Case{"beyond_double_range",
-                         {"gain", "1e-300", "1e300"},
-                         {"1E600", "12000.0 dB", "6000.0 dB"}},
-                    Case{"decimal_comma", {"gain", "0,5", "1"}, {"2", "6.0 dB", "3.0 dB"}},
-                    Case{"infinite_output", {"gain", "1", "1e6000"}, {"INF", "INF dB", "INF dB"}}),
+    testing::Values(
+        Case{"start_values", {"gain", "1", "1"}, {"1", "0 dB", "0 dB"}},
+        Case{"ten", {"gain", "1", "10"}, {"10", "20.0 dB", "10.0 dB"}},
+        Case{"half", {"gain", "2", "1"}, {"0.5", "-6.0 dB", "-3.0 dB"}},
+        Case{"sign_dropped", {"gain", "-1", "2"}, {"2", "6.0 dB", "3.0 dB"}},
+        Case{"beyond_double_range",
+             {"gain", "1e-300", "1e300"},
+             {"1E600", "12000.0 dB", "6000.0 dB"}},
+        Case{"decimal_comma", {"gain", "0,5", "1"}, {"2", "6.0 dB", "3.0 dB"}},
+        Case{"after_double_dash", {"gain", "--", "-2", "1"}, {"0.5", "-6.0 dB", "-3.0 dB"}},
+        Case{"infinite_output", {"gain", "1", "1e6000"}, {"INF", "INF dB", "INF dB"}}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,6 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
              {"reflect", "vswr", "1.0000000000000001"},
              {"1.0 ", "0 ", "INF", "0 dB"}},
         Case{"vswr_infinite", {"reflect", "VSWR", "1e6000"}, {"INF ", "INF", "INF", "INF"}},
+        Case{"after_double_dash",
+             {"reflect", "vswr", "--", "2"},
+             {"2.0 ", "3.333E-1 ", "9.5 dB", "5.115E-1 dB"}},
         Case{"return_loss_infinite", {"reflect", "rl", "1e6000"}, {"INF", "INF", "INF dB", "INF"}}),
     CaseName);
 
@@ -283,42 +336,103 @@ INSTANTIATE_TEST_SUITE_P(
                   {"reflect", "vswr", "1e400"},
                   {},
                   {"Floating point overflow."},
-                  3}),
+                  3},
+        ErrorCase{"double_dash_entry_refused_at_its_position",
+                  {"level", "--1", "dBm"},
+                  {},
+                  {"VALUE \"--1\" is not a number: unexpected character at position 2"},
+                  2},
+        ErrorCase{"double_dash_entry_after_double_dash",
+                  {"reflect", "coef", "--", "--.5"},
+                  {},
+                  {"VALUE \"--.5\" is not a number: unexpected character at position 2"},
+                  2},
+        ErrorCase{"control_bytes_escaped",
+                  {"reflect", "vswr", "1\x1b[31mRED\t\\"},
+                  {},
+                  {"VALUE \"1\\x1b[31mRED\\x09\\\\\" is not a number: unexpected character at "
+                   "position 2"},
+                  2},
+        ErrorCase{"long_entry_shortened_around_its_position",
+                  {"gain", std::string(100000, '1') + "x" + std::string(100, '2'), "1"},
+                  {},
+                  {"VIN \"1111111111111111[... 99968 bytes ...]1111111111111111x2222222222222222"
+                   "[... 84 bytes ...]\" is not a number: unexpected character at position 100001"},
+                  2},
+        ErrorCase{"long_out_of_range_entry_shortened_towards_its_end",
+                  {"level", std::string(100000, '9'), "dBm"},
+                  {},
+                  {"Out of range: 99[... 99981 bytes ...]99999999999999999"},
+                  2}),
     [](const testing::TestParamInfo<ErrorCase>& row) { return row.param.name; });
 
 struct UsageCase {
   const char* name;
   std::vector<std::string> arguments;
+  std::string problem;  // the first line of standard error
 
   friend void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UsageTest : public OmbrixProcessTest, public testing::WithParamInterface<UsageCase> {};
 
-TEST_P(UsageTest, PrintsTheUsageOnStandardError) {
+TEST_P(UsageTest, NamesTheWrongWordAndPointsToTheHelp) {
   const ProcessRun run = Ombrix(GetParam().arguments);
   EXPECT_EQ(run.status, 64);
   EXPECT_THAT(run.out, IsEmpty());
-  EXPECT_THAT(run.err, testing::StartsWith("Usage: ombrix level VALUE UNIT [--impedance Z]\n"));
-  EXPECT_THAT(run.err,
-              HasSubstr("dBuv dBmV dBV dBuA dBmA dBA dBpW dBm dBW uV mV V uA mA A pW mW W"));
+  EXPECT_THAT(Lines(run.err),
+              ElementsAre(GetParam().problem, "Try 'ombrix --help' for more information."));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Words, UsageTest,
-    testing::Values(UsageCase{"no_command", {}}, UsageCase{"unknown_command", {"convert", "1"}},
-                    UsageCase{"unknown_unit", {"level", "1", "parsec"}},
-                    UsageCase{"unknown_option", {"level", "1", "dBm", "--ohms", "5"}},
-                    UsageCase{"impedance_without_value", {"level", "1", "dBm", "--impedance"}},
-                    UsageCase{"unknown_reflection_kind", {"reflect", "swr", "2"}},
-                    UsageCase{"missing_entry", {"gain", "1"}},
-                    UsageCase{"half_a_batch", {"gain", "-", "1"}}),
+    testing::Values(
+        UsageCase{"no_command", {}, "ombrix: missing command: level, gain or reflect"},
+        UsageCase{"unknown_command", {"convert", "1"}, "ombrix: convert: unknown command"},
+        UsageCase{"unknown_program_option", {"--verbose"}, "ombrix: --verbose: unknown option"},
+        UsageCase{"unknown_unit", {"level", "1", "parsec"}, "ombrix level: parsec: unknown unit"},
+        UsageCase{"megawatt_is_not_milliwatt",
+                  {"level", "1", "MW"},
+                  "ombrix level: MW: did you mean mW?"},
+        UsageCase{"megavolt_is_not_millivolt",
+                  {"level", "1", "MV"},
+                  "ombrix level: MV: did you mean mV?"},
+        UsageCase{"megaampere_is_not_milliampere",
+                  {"level", "1", "MA"},
+                  "ombrix level: MA: did you mean mA?"},
+        UsageCase{
+            "petawatt_is_not_picowatt", {"level", "1", "PW"}, "ombrix level: PW: did you mean pW?"},
+        UsageCase{"decibel_unit_in_other_case",
+                  {"level", "1", "DBUV"},
+                  "ombrix level: DBUV: did you mean dBuv?"},
+        UsageCase{"unit_after_double_dash_still_checked",
+                  {"level", "--", "1", "mw"},
+                  "ombrix level: mw: did you mean mW?"},
+        UsageCase{
+            "unknown_unit_escaped", {"level", "1", "d\x1b"}, "ombrix level: d\\x1b: unknown unit"},
+        UsageCase{"unknown_option",
+                  {"level", "1", "dBm", "--ohms", "5"},
+                  "ombrix level: --ohms: unknown option"},
+        UsageCase{"impedance_without_value",
+                  {"level", "1", "dBm", "--impedance"},
+                  "ombrix level: --impedance: 1 required Z missing"},
+        UsageCase{"unknown_reflection_kind",
+                  {"reflect", "swr", "2"},
+                  "ombrix reflect: swr: unknown kind, expected vswr, coef or rl"},
+        UsageCase{"missing_entry", {"gain", "1"}, "ombrix gain: VOUT is required"},
+        UsageCase{"extra_entry", {"gain", "1", "2", "3"}, "ombrix gain: 3: one word too many"},
+        UsageCase{"half_a_batch",
+                  {"gain", "-", "1"},
+                  "ombrix gain: 1: a batch reads both VIN and VOUT from standard input, as - -"}),
     [](const testing::TestParamInfo<UsageCase>& row) { return row.param.name; });
 
 TEST_F(OmbrixProcessTest, HelpAndVersionGoToStandardOutput) {
   const ProcessRun help = Ombrix({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_THAT(help.out, testing::Contains("       ombrix reflect vswr|coef|rl VALUE"));
+  EXPECT_THAT(help.out, testing::Contains(
+                            HasSubstr("also dBuV dB\u00B5V = dBuv, dB\u00B5A = dBuA, dBmW = dBm")));
+  EXPECT_EQ(Ombrix({"level", "--help"}).out, help.out);
   const ProcessRun version = Ombrix({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_THAT(version.out, ElementsAre(testing::StartsWith("ombrix 1.")));
@@ -349,6 +463,104 @@ TEST_F(OmbrixProcessTest, ReflectionBatchKeepsTheRowBlanks) {
   const ProcessRun run = Ombrix({"reflect", "vswr", "-"}, "2\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_THAT(run.out, ElementsAre("2.0 \t3.333E-1 \t9.5 dB\t5.115E-1 dB"));
+}
+
+TEST_F(OmbrixProcessTest, BatchRefusesALineTooLongToHoldAndGoesOn) {
+  const std::string longLine(1 << 20 | 1, '0');
+  const ProcessRun run = Ombrix({"reflect", "vswr", "-"}, "2\n" + longLine + "\n3");
+  EXPECT_EQ(run.status, 2);
+  ASSERT_EQ(run.out.size(), 3u);
+  EXPECT_EQ(run.out[1], "");
+  EXPECT_THAT(run.out[2], testing::StartsWith("3.0 \t"));
+  EXPECT_THAT(Lines(run.err), ElementsAre("line 2: longer than 1048576 bytes: refused"));
+}
+
+TEST_F(OmbrixProcessTest, BatchReadsTheLongestLineItAccepts) {
+  const std::string longestLine = std::string((1 << 20) - 1, '0') + "2";
+  const ProcessRun run = Ombrix({"gain", "-", "-"}, "1 " + longestLine.substr(2) + "\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, ElementsAre("2\t6.0 dB\t3.0 dB"));
+}
+
+struct OutputFailureCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string input;
+  Redirection output;
+  std::string message;
+
+  friend void PrintTo(const OutputFailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OutputFailureTest : public OmbrixProcessTest,
+                          public testing::WithParamInterface<OutputFailureCase> {};
+
+TEST_P(OutputFailureTest, ReportsTheWriteErrorWithStatus74) {
+  const OutputFailureCase& c = GetParam();
+  const ProcessRun run = Ombrix(c.arguments, c.input, {}, c.output);
+  EXPECT_EQ(run.status, 74);
+  EXPECT_EQ(run.err, "ombrix: write error: " + c.message + "\n");
+}
+
+std::string ManyLevels() {
+  std::string levels;
+  for (int i = 0; i < 20000; ++i)
+    levels += std::to_string(i % 100) + "\n";
+  return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, OutputFailureTest,
+                         testing::Values(OutputFailureCase{"full_disk",
+                                                           {"level", "1", "dBm"},
+                                                           "",
+                                                           Redirection::To("/dev/full"),
+                                                           "No space left on device"},
+                                         OutputFailureCase{"full_disk_in_a_batch",
+                                                           {"level", "-", "dBm"},
+                                                           ManyLevels(),
+                                                           Redirection::To("/dev/full"),
+                                                           "No space left on device"},
+                                         OutputFailureCase{"help_to_a_full_disk",
+                                                           {"--help"},
+                                                           "",
+                                                           Redirection::To("/dev/full"),
+                                                           "No space left on device"},
+                                         OutputFailureCase{"closed_output",
+                                                           {"level", "1", "dBm"},
+                                                           "",
+                                                           Redirection::Closed(),
+                                                           "Bad file descriptor"},
+                                         OutputFailureCase{"version_to_closed_output",
+                                                           {"--version"},
+                                                           "",
+                                                           Redirection::Closed(),
+                                                           "Bad file descriptor"}),
+                         [](const testing::TestParamInfo<OutputFailureCase>& row) {
+                           return row.param.name;
+                         });
+
+TEST_F(OmbrixProcessTest, ReadErrorsEndTheBatchWithStatus74) {
+  const ProcessRun directory = Ombrix({"reflect", "vswr", "-"}, "", Redirection::To("/"));
+  EXPECT_EQ(directory.status, 74);
+  EXPECT_EQ(directory.err, "ombrix: read error: Is a directory\n");
+  const ProcessRun closed = Ombrix({"gain", "-", "-"}, "", Redirection::Closed());
+  EXPECT_EQ(closed.status, 74);
+  EXPECT_EQ(closed.err, "ombrix: read error: Bad file descriptor\n");
+}
+
+// With SIGPIPE ignored, as some shells and services run their commands, a reader that goes
+// away shows as the error EPIPE.
+TEST_F(OmbrixProcessTest, StopsWithStatus74WhenTheReaderHasGone) {
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  close(pipeEnds[0]);
+  const auto previous = signal(SIGPIPE, SIG_IGN);  // ignored signals stay ignored in the child
+  const ProcessRun run =
+      Ombrix({"level", "-", "dBm"}, ManyLevels(), {}, Redirection::Descriptor(pipeEnds[1]));
+  signal(SIGPIPE, previous);
+  close(pipeEnds[1]);
+  EXPECT_EQ(run.status, 74);
+  EXPECT_EQ(run.err, "ombrix: write error: Broken pipe\n");
 }
 
 }  // namespace
