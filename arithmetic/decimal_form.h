@@ -30,7 +30,7 @@ struct DecimalForm {
   }
 };
 
-// x to `precision` significant digits (2 to 18) and, where `decimals` is given, to at most
+// x to `precision` significant digits (1 to 18) and, where `decimals` is given, to at most
 // that many digits after the decimal point. Magnitudes below the smallest normal extended
 // value give the zero form.
 DecimalForm MakeDecimalForm(long double x, int precision, std::optional<int> decimals);

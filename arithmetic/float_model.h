@@ -7,6 +7,7 @@
 //
 //   Div(1, 0)    raises EZeroDivide      Div(0, 0)  raises EInvalidOp
 //   Log10(0)     raises EZeroDivide      Log10(+inf) is +inf
+//   ArcTan2(0, 0) raises EInvalidOp      ArcTan2(1, 0) is π/2
 //   RoundToDouble(1e400L) raises EOverflow, RoundToDouble(1e-400L) is 0
 //   RoundToInteger(102.5) is 102 (halves go to the even neighbour)
 #pragma once
@@ -19,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "arithmetic/arc_tangent.h"
 #include "arithmetic/decimal_logarithm.h"
 
 namespace ombrix {
@@ -108,6 +110,13 @@ inline long double Log10(long double x) {
 inline long double Sqrt(long double x) {
   if (x < 0) throw EInvalidOp();
   return std::sqrt(x);
+}
+
+// The angle of the point (x, y) in radians, −π < angle <= π. The point (0, 0) has no angle
+// and two infinities none either: both fail as 0 / 0 and ∞ / ∞ do.
+inline long double ArcTan2(long double y, long double x) {
+  if ((y == 0 && x == 0) || (std::isinf(y) && std::isinf(x))) throw EInvalidOp();
+  return PointAngle(y, x);
 }
 
 // 2^x; a finite x whose power leaves the extended range fails, 2^-inf is 0.

@@ -184,9 +184,21 @@ const Formula& Cell(int fromUnit, int toUnit) {
 }  // namespace
 }  // namespace level_formula
 
+long double ExtendedLevelValue(int fromUnit, int toUnit, long double value, long double impedance) {
+  return level_formula::Evaluate(level_formula::Cell(fromUnit, toUnit), value, impedance);
+}
+
 double LevelCellValue(int fromUnit, int toUnit, double value, double impedance) {
-  return RoundToDouble(
-      level_formula::Evaluate(level_formula::Cell(fromUnit, toUnit), value, impedance));
+  return RoundToDouble(ExtendedLevelValue(fromUnit, toUnit, value, impedance));
+}
+
+LevelRowValues GuardedLevelRows(int fromUnit, long double value, double impedance) {
+  LevelRowValues rows;
+  for (int toUnit = 0; toUnit < kLevelUnitCount; ++toUnit) {
+    rows[static_cast<std::size_t>(toUnit)] = ValueOrNothing(
+        [&] { return RoundToDouble(ExtendedLevelValue(fromUnit, toUnit, value, impedance)); });
+  }
+  return rows;
 }
 
 std::optional<double> GuardedLevelValue(int fromUnit, int toUnit, double value) {

@@ -7,15 +7,30 @@
 //                     ConvertLevel(18, kDbuV, 1) == "?"
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
+#include "arithmetic/level_units.h"
+
 namespace ombrix {
+
+// The matrix cell (fromUnit, toUnit), both from 0 to 17, for a level `value` at the impedance
+// `impedance`: the cell's formula in extended precision, evaluated as it is written and not
+// rounded. Raises the failure of the failing step.
+long double ExtendedLevelValue(int fromUnit, int toUnit, long double value, long double impedance);
 
 // The value of the matrix cell (fromUnit, toUnit), both from 0 to 17, for a level `value`
 // at the impedance `impedance`: the cell's formula in extended precision, evaluated as it is
 // written, then rounded once to double precision. Raises the failure of the failing step.
 double LevelCellValue(int fromUnit, int toUnit, double value, double impedance);
+
+// A level in each of the 18 units, in index order; nothing where the conversion fails.
+using LevelRowValues = std::array<std::optional<double>, kLevelUnitCount>;
+
+// The level `value` of `fromUnit`, held in extended precision, converted into every unit at
+// `impedance` by the matrix and rounded once to double.
+LevelRowValues GuardedLevelRows(int fromUnit, long double value, double impedance);
 
 // The cell's value at the current Impedance, or nothing when the cell fails; both units
 // from 0 to 17.

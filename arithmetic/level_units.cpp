@@ -1,6 +1,9 @@
 #include "arithmetic/level_units.h"
 
 #include <array>
+#include <cmath>
+
+#include "arithmetic/float_model.h"
 
 namespace ombrix {
 namespace {
@@ -29,6 +32,11 @@ const NameList& LevelUnitNames = levelUnitNames;
 const NameList& LevelResultNames = levelResultNames;
 const NameList& ReflectionInputNames = reflectionInputNames;
 const NameList& ReflectionOutputNames = reflectionOutputNames;
+
+double ReferenceImpedance(long double entered) {
+  constexpr long double kDefaultImpedance = 50;
+  return RoundToDouble(entered == 0 ? kDefaultImpedance : std::fabs(entered));
+}
 
 void InitLevelUnits() {
   Impedance = 50;

@@ -48,9 +48,18 @@ constexpr bool IsLinearUnit(int unit) {
   return unit > kDbW;
 }
 
+// pW, mW and W: linear units of power rather than of voltage or current.
+constexpr bool IsLinearPowerUnit(int unit) {
+  return unit >= kPicowatt && IsLevelUnit(unit);
+}
+
 // The reference impedance in ohms. InitLevelUnits sets it to 50; afterwards only the level
 // converter's calculate action stores the impedance the user entered.
 extern double Impedance;
+
+// The reference impedance an entered impedance stands for: its magnitude, rounded to double,
+// where 0 stands for the default 50 ohms. A magnitude beyond the double range fails.
+double ReferenceImpedance(long double entered);
 
 // An ordered list of names: empty until its initialiser fills it, read-only for everyone else.
 class NameList {

@@ -116,6 +116,37 @@ std::string WriteFixed(const DecimalForm& form, int precision, int decimals) {
   return text;
 }
 
+std::string WriteSignificantDigits(const DecimalForm& form, int digits) {
+  std::string text;
+  if (WriteNonFinite(form, text)) return text;
+  if (form.digitCount == 0) return "0";
+  if (form.negative) text += '-';
+  const int e = form.exponent;
+  const char separator = FormatSettings.DecimalSeparator;
+  constexpr int kLowestPlainExponent = -3;   // 1E-4 is 0.1 × 10^-3
+  constexpr int kHighestPlainExponent = 15;  // below 1E15
+  if (e < kLowestPlainExponent || e > kHighestPlainExponent) {
+    text += form.DigitAt(0);
+    if (digits > 1) {
+      text += separator;
+      AppendDigitRange(text, form, 1, digits);
+    }
+    AppendExponent(text, e - 1, 0, false);
+  } else if (e >= 1) {
+    AppendDigitRange(text, form, 0, e);
+    if (digits > e) {
+      text += separator;
+      AppendDigitRange(text, form, e, digits);
+    }
+  } else {
+    text += '0';
+    text += separator;
+    text.append(static_cast<std::size_t>(-e), '0');
+    AppendDigitRange(text, form, 0, digits);
+  }
+  return text;
+}
+
 }  // namespace
 
 TFormatSettings FormatSettings{RegionalDecimalSeparator()};
@@ -152,6 +183,28 @@ std::string FormatResult(long double x) {
 
 std::string ResultOrInf(const std::optional<long double>& x) {
   return x ? FormatResult(*x) : "INF";
+}
+
+std::string SignificantDigitsText(long double x, int digits) {
+  digits = std::clamp(digits, ResultFormat::kMinDigits, ResultFormat::kMaxDigits);
+  return WriteSignificantDigits(MakeDecimalForm(x, digits, std::nullopt), digits);
+}
+
+std::optional<ResultFormat> ResultFormat::WithSignificantDigits(int digits) {
+  if (digits < kMinDigits || digits > kMaxDigits) return std::nullopt;
+  return ResultFormat(digits);
+}
+
+std::string ResultFormat::Result(long double x) const {
+  return digits_ == 0 ? FormatResult(x) : SignificantDigitsText(x, digits_);
+}
+
+std::string ResultFormat::Plain(long double x) const {
+  return digits_ == 0 ? PlainNumberText(x) : SignificantDigitsText(x, digits_);
+}
+
+std::string ResultFormat::ResultOrInf(const std::optional<long double>& x) const {
+  return x ? Result(*x) : "INF";
 }
 
 }  // namespace ombrix

@@ -38,4 +38,32 @@ std::string FormatResult(long double x);
 // FormatResult of a computed result, or "INF" where its computation failed and left none.
 std::string ResultOrInf(const std::optional<long double>& x);
 
+// x with `digits` significant digits (1 to 17), trailing zeros kept: plain for magnitudes
+// from 1E-4 up to below 1E15 once rounded, otherwise one digit before the point and the
+// exponent in the style of FormatResult; zero of either sign as "0".
+//   SignificantDigitsText(1.02, 4) == "1.020"    SignificantDigitsText(1234567e10, 3) == "1.23E16"
+//   SignificantDigitsText(0.00001234, 2) == "1.2E-5"
+std::string SignificantDigitsText(long double x, int digits);
+
+// How the calculators write their results: the window's formats (FormatResult for results,
+// PlainNumberText for the linear gain) unless a count of significant digits is chosen.
+class ResultFormat {
+ public:
+  static constexpr int kMinDigits = 1;
+  static constexpr int kMaxDigits = 17;
+
+  ResultFormat() = default;  // the window's formats
+  // Nothing for a count outside kMinDigits to kMaxDigits.
+  static std::optional<ResultFormat> WithSignificantDigits(int digits);
+
+  std::string Result(long double x) const;
+  std::string Plain(long double x) const;
+  // Result of a computed result, or "INF" where its computation left none.
+  std::string ResultOrInf(const std::optional<long double>& x) const;
+
+ private:
+  explicit ResultFormat(int digits) : digits_(digits) {}
+  int digits_ = 0;  // 0: the window's formats
+};
+
 }  // namespace ombrix

@@ -17,13 +17,76 @@ long double ReturnLossOf(long double g) {
   return Mul(-20, Log10(g));
 }
 
-// −10 · log10(1 − g·g)
-long double MismatchLossOf(long double g) {
-  return Mul(-10, Log10(Sub(1, Mul(g, g))));
+// 1 − g², the part of the power that reaches the load.
+long double TransmittedFraction(long double g) {
+  return Sub(1, Mul(g, g));
 }
 
-// Every row but the input's own follows from the reflection coefficient g.
-long double FromCoefficient(int row, long double g) {
+// −10 · log10(1 − g²)
+long double MismatchLossOf(long double g) {
+  return Mul(-10, Log10(TransmittedFraction(g)));
+}
+
+// g = sqrt(1 − 10^(−M/10))
+long double CoefficientOfMismatchLoss(long double m) {
+  return Sqrt(Sub(1, PowerOfTen(Div(-m, 10))));
+}
+
+// g = sqrt(P / 100)
+long double CoefficientOfReflectedPower(long double percent) {
+  return Sqrt(Div(percent, 100));
+}
+
+// g = sqrt(1 − P / 100)
+long double CoefficientOfTransmittedPower(long double percent) {
+  return Sqrt(Sub(1, Div(percent, 100)));
+}
+
+// The row the input kind itself is: it shows the entry as it is.
+int OwnRow(int inputKind) {
+  switch (inputKind) {
+    case kVswrInput:
+      return kVswrRow;
+    case kCoefficientInput:
+      return kCoefficientRow;
+    case kReturnLossInput:
+      return kReturnLossRow;
+    case kMismatchLossInput:
+      return kMismatchRow;
+    case kReflectedPowerInput:
+      return kReflectedPowerRow;
+    default:
+      return kTransmittedPowerRow;
+  }
+}
+
+// Every row but the input's own follows from the reflection coefficient, kept in extended
+// precision.
+long double RowValue(int inputKind, int row, long double value) {
+  if (row == OwnRow(inputKind)) return value;
+  return ReflectionRowOfCoefficient(row, CoefficientOfInput(inputKind, value));
+}
+
+}  // namespace
+
+long double CoefficientOfInput(int inputKind, long double value) {
+  switch (inputKind) {
+    case kVswrInput:
+      return Div(Sub(value, 1), Add(value, 1));
+    case kCoefficientInput:
+      return value;
+    case kReturnLossInput:
+      return PowerOfTen(Div(-value, 20));
+    case kMismatchLossInput:
+      return CoefficientOfMismatchLoss(value);
+    case kReflectedPowerInput:
+      return CoefficientOfReflectedPower(value);
+    default:
+      return CoefficientOfTransmittedPower(value);
+  }
+}
+
+long double ReflectionRowOfCoefficient(int row, long double g) {
   switch (row) {
     case kVswrRow:
       return VswrOf(g);
@@ -31,35 +94,14 @@ long double FromCoefficient(int row, long double g) {
       return g;
     case kReturnLossRow:
       return ReturnLossOf(g);
-    default:
+    case kMismatchRow:
       return MismatchLossOf(g);
-  }
-}
-
-// g = (V − 1) / (V + 1), kept in extended precision.
-long double FromVswr(int row, long double v) {
-  if (row == kVswrRow) return v;
-  return FromCoefficient(row, Div(Sub(v, 1), Add(v, 1)));
-}
-
-// g = 10^(−R/20), kept in extended precision.
-long double FromReturnLoss(int row, long double r) {
-  if (row == kReturnLossRow) return r;
-  return FromCoefficient(row, PowerOfTen(Div(-r, 20)));
-}
-
-long double RowValue(int inputKind, int row, long double value) {
-  switch (inputKind) {
-    case kVswrInput:
-      return FromVswr(row, value);
-    case kCoefficientInput:
-      return FromCoefficient(row, value);
+    case kReflectedPowerRow:
+      return Mul(100, Mul(g, g));
     default:
-      return FromReturnLoss(row, value);
+      return Mul(100, TransmittedFraction(g));
   }
 }
-
-}  // namespace
 
 std::optional<double> GuardedReflectionValue(int inputKind, int outputRow, double value) {
   return ValueOrNothing([&] { return RoundToDouble(RowValue(inputKind, outputRow, value)); });
@@ -73,9 +115,10 @@ std::string ConvertReflection(int inputKind, int outputRow, double value) {
   return ReflectionRowText(outputRow, GuardedReflectionValue(inputKind, outputRow, value));
 }
 
-std::string ReflectionRowText(int outputRow, const std::optional<double>& value) {
+std::string ReflectionRowText(int outputRow, const std::optional<double>& value,
+                              const ResultFormat& format) {
   if (!value) return "INF";
-  return FormatResult(*value) + " " + ReflectionRowUnit(outputRow);
+  return format.Result(*value) + " " + ReflectionRowUnit(outputRow);
 }
 
 }  // namespace ombrix

@@ -28,14 +28,15 @@ ActionOutcome CalculateGain(GainPanel& panel) {
   }
   if (vin->value == 0) return {ActionOutcome::Ending::kZeroInput, {}};
 
+  const ResultFormat format = panel.Format();
   const long double gain = std::fabs(Div(vout->value, vin->value));
-  panel.LinearGain().SetText(PlainNumberText(gain));
+  panel.LinearGain().SetText(format.Plain(gain));
   panel.ResultValue(kLinearGain, gain);
   const long double voltageGain = Mul(20, Log10(gain));
-  panel.VoltageGain().SetText(FormatResult(voltageGain) + " dB");
+  panel.VoltageGain().SetText(format.Result(voltageGain) + " dB");
   panel.ResultValue(kVoltageGain, voltageGain);
   const long double powerGain = Mul(10, Log10(gain));
-  panel.PowerGain().SetText(FormatResult(powerGain) + " dB");
+  panel.PowerGain().SetText(format.Result(powerGain) + " dB");
   panel.ResultValue(kPowerGain, powerGain);
   return outcome;
 }

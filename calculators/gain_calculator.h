@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "arithmetic/number_text.h"
 #include "calculators/action_outcome.h"
 #include "entry/entry_field.h"
 
@@ -29,6 +30,9 @@ class GainPanel {
   virtual TextField& VoltageGain() = 0;
   virtual TextField& PowerGain() = 0;
   virtual PlainMessageBox& MessageBox() = 0;
+
+  // The format of the result texts; the window's panels keep the window's formats.
+  virtual ResultFormat Format() const { return {}; }
 
   // Hears the number behind each result text as the text is written: none where the text
   // reads "INF". Panels that keep only texts, like the window's, ignore it.

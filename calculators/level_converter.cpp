@@ -18,18 +18,17 @@ void ResetResults(LevelConverterPanel& panel) {
   }
 }
 
-// A zero impedance means the default 50 ohms; the sign is dropped.
 void StoreImpedance(LevelConverterPanel& panel, long double impedance) {
-  if (impedance == 0) impedance = 50;
-  Impedance = RoundToDouble(std::fabs(impedance));
+  Impedance = ReferenceImpedance(impedance);
   EchoEntry(panel.ImpedanceEntry(), Impedance);
 }
 
 void ShowConversions(LevelConverterPanel& panel, int fromUnit, long double value) {
   const double level = RoundToDouble(value);
+  const ResultFormat format = panel.Format();
   for (int unit = 0; unit < LevelUnitNames.Count(); ++unit) {
     const std::optional<double> converted = GuardedLevelValue(fromUnit, unit, level);
-    panel.Result(unit).SetText(ResultOrInf(converted) + ' ' + LevelResultNames.Name(unit));
+    panel.Result(unit).SetText(format.ResultOrInf(converted) + ' ' + LevelResultNames.Name(unit));
     panel.ResultValue(unit, converted);
   }
 }

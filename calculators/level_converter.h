@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "arithmetic/number_text.h"
 #include "calculators/action_outcome.h"
 #include "entry/entry_field.h"
 
@@ -25,6 +26,9 @@ class LevelConverterPanel {
   virtual TextField& UnitLabel() = 0;       // the unit's name beside the value entry
   virtual TextField& Result(int unit) = 0;  // the result field of each unit
   virtual PlainMessageBox& MessageBox() = 0;
+
+  // The format of the result texts; the window's panels keep the window's formats.
+  virtual ResultFormat Format() const { return {}; }
 
   // Hears the number behind each result text as the text is written: none where the text
   // reads "INF". Panels that keep only texts, like the window's, ignore it.

@@ -6,14 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "arithmetic/number_text.h"
+#include "arithmetic/reflection_conversion.h"
+#include "calculators/field_calculator.h"
 #include "calculators/gain_calculator.h"
 #include "calculators/level_converter.h"
+#include "calculators/level_gain_calculator.h"
+#include "calculators/level_sum_calculator.h"
+#include "calculators/load_calculator.h"
+#include "calculators/mismatch_calculator.h"
 #include "calculators/reflection_calculator.h"
 #include "entry/memory_field.h"
 
 namespace ombrix {
 
-// What every panel in memory has: result fields, the numbers behind them and the message box.
+// What every panel in memory has: result fields, the numbers behind them, the message box and
+// the format of the results, the window's unless another is chosen.
 class MemoryPanel {
  public:
   explicit MemoryPanel(int resultCount)
@@ -28,8 +36,10 @@ class MemoryPanel {
   // reads "INF".
   const std::vector<std::optional<long double>>& ResultValues() const { return values_; }
   const std::vector<std::string>& Messages() const { return messageBox_.messages; }
+  void ChooseFormat(const ResultFormat& format) { format_ = format; }
 
  protected:
+  const ResultFormat& ChosenFormat() const { return format_; }
   TextField& ResultField(int row) { return results_.at(static_cast<std::size_t>(row)); }
   void KeepResultValue(int row, std::optional<long double> value) {
     values_.at(static_cast<std::size_t>(row)) = value;
@@ -40,6 +50,7 @@ class MemoryPanel {
   std::vector<MemoryField> results_;
   std::vector<std::optional<long double>> values_;
   RecordingMessageBox messageBox_;
+  ResultFormat format_;
 };
 
 class MemoryLevelPanel : public LevelConverterPanel, public MemoryPanel {
@@ -52,6 +63,7 @@ class MemoryLevelPanel : public LevelConverterPanel, public MemoryPanel {
   TextField& UnitLabel() override { return unitLabel_; }
   TextField& Result(int unit) override { return ResultField(unit); }
   PlainMessageBox& MessageBox() override { return RecordingBox(); }
+  ResultFormat Format() const override { return ChosenFormat(); }
   void ResultValue(int row, std::optional<long double> value) override {
     KeepResultValue(row, value);
   }
@@ -73,6 +85,7 @@ class MemoryGainPanel : public GainPanel, public MemoryPanel {
   TextField& VoltageGain() override { return ResultField(kVoltageGain); }
   TextField& PowerGain() override { return ResultField(kPowerGain); }
   PlainMessageBox& MessageBox() override { return RecordingBox(); }
+  ResultFormat Format() const override { return ChosenFormat(); }
   void ResultValue(int row, std::optional<long double> value) override {
     KeepResultValue(row, value);
   }
@@ -84,20 +97,162 @@ class MemoryGainPanel : public GainPanel, public MemoryPanel {
 
 class MemoryReflectionPanel : public ReflectionPanel, public MemoryPanel {
  public:
-  MemoryReflectionPanel(int inputKind, std::string entry);
+  // The window's four rows, or all six with kAllReflectionRowCount.
+  MemoryReflectionPanel(int inputKind, std::string entry, int rowCount = kReflectionRowCount);
 
   int SelectedInputKind() const override { return inputKind_; }
   TextField& Entry() override { return entry_; }
   TextField& Status() override { return status_; }
   TextField& Result(int row) override { return ResultField(row); }
+  int RowCount() const override { return rowCount_; }
   PlainMessageBox& MessageBox() override { return RecordingBox(); }
+  ResultFormat Format() const override { return ChosenFormat(); }
   void ResultValue(int row, std::optional<long double> value) override {
     KeepResultValue(row, value);
   }
 
  private:
   int inputKind_;
+  int rowCount_;
   MemoryField entry_;
+  MemoryField status_;
+};
+
+class MemoryLoadPanel : public LoadPanel, public MemoryPanel {
+ public:
+  MemoryLoadPanel(std::string resistance, std::string reactance, std::string lineImpedance);
+
+  TextField& Resistance() override { return resistance_; }
+  TextField& Reactance() override { return reactance_; }
+  TextField& LineImpedance() override { return lineImpedance_; }
+  TextField& Status() override { return status_; }
+  TextField& Result(int row) override { return ResultField(row); }
+  PlainMessageBox& MessageBox() override { return RecordingBox(); }
+  ResultFormat Format() const override { return ChosenFormat(); }
+  void ResultValue(int row, std::optional<long double> value) override {
+    KeepResultValue(row, value);
+  }
+
+ private:
+  MemoryField resistance_;
+  MemoryField reactance_;
+  MemoryField lineImpedance_;
+  MemoryField status_;
+};
+
+class MemoryMismatchPanel : public MismatchPanel, public MemoryPanel {
+ public:
+  MemoryMismatchPanel(int inputKind, std::string source, std::string load);
+
+  int SelectedInputKind() const override { return inputKind_; }
+  TextField& SourceEntry() override { return source_; }
+  TextField& LoadEntry() override { return load_; }
+  TextField& Status() override { return status_; }
+  TextField& Result(int limit) override { return ResultField(limit); }
+  PlainMessageBox& MessageBox() override { return RecordingBox(); }
+  ResultFormat Format() const override { return ChosenFormat(); }
+  void ResultValue(int row, std::optional<long double> value) override {
+    KeepResultValue(row, value);
+  }
+
+ private:
+  int inputKind_;
+  MemoryField source_;
+  MemoryField load_;
+  MemoryField status_;
+};
+
+class MemoryLevelSumPanel : public LevelSumPanel, public MemoryPanel {
+ public:
+  struct Level {
+    int unit;
+    std::string entry;
+  };
+  MemoryLevelSumPanel(std::vector<Level> levels, std::string impedance);
+
+  int LevelCount() const override { return static_cast<int>(levelEntries_.size()); }
+  int LevelUnit(int index) const override { return units_.at(static_cast<std::size_t>(index)); }
+  TextField& LevelEntry(int index) override {
+    return levelEntries_.at(static_cast<std::size_t>(index));
+  }
+  TextField& ImpedanceEntry() override { return impedance_; }
+  TextField& Status() override { return status_; }
+  TextField& Result(int unit) override { return ResultField(unit); }
+  PlainMessageBox& MessageBox() override { return RecordingBox(); }
+  ResultFormat Format() const override { return ChosenFormat(); }
+  void ResultValue(int row, std::optional<long double> value) override {
+    KeepResultValue(row, value);
+  }
+
+ private:
+  std::vector<int> units_;
+  std::vector<MemoryField> levelEntries_;
+  MemoryField impedance_;
+  MemoryField status_;
+};
+
+class MemoryLevelGainPanel : public LevelGainPanel, public MemoryPanel {
+ public:
+  MemoryLevelGainPanel(int unit, std::string value, std::string gain, std::string impedance);
+
+  int SelectedUnit() const override { return unit_; }
+  TextField& ValueEntry() override { return value_; }
+  TextField& GainEntry() override { return gain_; }
+  TextField& ImpedanceEntry() override { return impedance_; }
+  TextField& Result(int unit) override { return ResultField(unit); }
+  PlainMessageBox& MessageBox() override { return RecordingBox(); }
+  ResultFormat Format() const override { return ChosenFormat(); }
+  void ResultValue(int row, std::optional<long double> value) override {
+    KeepResultValue(row, value);
+  }
+
+ private:
+  int unit_;
+  MemoryField value_;
+  MemoryField gain_;
+  MemoryField impedance_;
+};
+
+class MemoryFieldPanel : public FieldPanel, public MemoryPanel {
+ public:
+  // A field in a field unit; the entries of a reading stay empty and unread.
+  MemoryFieldPanel(int fieldUnit, std::string value, std::string waveImpedance);
+  // A receiver reading in a level unit at `impedance`.
+  struct Reading {
+    int levelUnit;
+    std::string value;
+    std::string impedance;
+    std::string antennaFactor;
+    std::string cableLoss;
+    std::string preampGain;
+  };
+  MemoryFieldPanel(Reading reading, std::string waveImpedance);
+
+  FieldSource Source() const override { return source_; }
+  int SelectedUnit() const override { return unit_; }
+  TextField& ValueEntry() override { return value_; }
+  TextField& WaveImpedanceEntry() override { return waveImpedance_; }
+  TextField& AntennaFactorEntry() override { return antennaFactor_; }
+  TextField& CableLossEntry() override { return cableLoss_; }
+  TextField& PreampGainEntry() override { return preampGain_; }
+  TextField& ImpedanceEntry() override { return impedance_; }
+  TextField& Status() override { return status_; }
+  TextField& Result(int unit) override { return ResultField(unit); }
+  PlainMessageBox& MessageBox() override { return RecordingBox(); }
+  ResultFormat Format() const override { return ChosenFormat(); }
+  void ResultValue(int row, std::optional<long double> value) override {
+    KeepResultValue(row, value);
+  }
+
+ private:
+  FieldSource source_;
+  int unit_;
+  MemoryField value_;
+  MemoryField waveImpedance_;
+  MemoryField antennaFactor_;
+  MemoryField cableLoss_;
+  MemoryField preampGain_;
+  MemoryField impedance_;
   MemoryField status_;
 };
 

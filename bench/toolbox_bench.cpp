@@ -1,0 +1,105 @@
+// Each calculation of the toolbox, from the entered numbers to the numbers of all its rows:
+// the six reflection rows of the added kinds, a load, the mismatch limits, a sum of levels,
+// a gain stage and a field. Writing a row's text is measured apart: the window's format by
+// number_text_bench, the significant digits here.
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "arithmetic/field_strength.h"
+#include "arithmetic/level_gain.h"
+#include "arithmetic/level_sum.h"
+#include "arithmetic/level_units.h"
+#include "arithmetic/load_reflection.h"
+#include "arithmetic/mismatch_uncertainty.h"
+#include "arithmetic/number_text.h"
+#include "arithmetic/reflection_conversion.h"
+
+namespace {
+
+void BM_SixReflectionRows(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  double value = static_cast<double>(state.range(1)) / 10;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    for (int row = 0; row < ombrix::kAllReflectionRowCount; ++row)
+      benchmark::DoNotOptimize(ombrix::GuardedReflectionValue(kind, row, value));
+  }
+}
+
+void BM_LoadRows(benchmark::State& state) {
+  double r = static_cast<double>(state.range(0));
+  double x = static_cast<double>(state.range(1));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(r);
+    benchmark::DoNotOptimize(x);
+    for (int row = 0; row < ombrix::kLoadRowCount; ++row)
+      benchmark::DoNotOptimize(ombrix::GuardedLoadValue(row, r, x, 50));
+  }
+}
+
+void BM_MismatchLimits(benchmark::State& state) {
+  double source = 1.5;
+  double load = 2;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(source);
+    benchmark::DoNotOptimize(load);
+    for (int limit = 0; limit < ombrix::kMismatchLimitCount; ++limit) {
+      benchmark::DoNotOptimize(
+          ombrix::GuardedMismatchLimit(limit, ombrix::kVswrInput, source, load));
+    }
+  }
+}
+
+void BM_LevelSum(benchmark::State& state) {
+  std::vector<ombrix::UnitLevel> levels = {
+      {ombrix::kDbm, -10}, {ombrix::kMillivolt, 12.3}, {ombrix::kDbuA, 20}};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(levels.data());
+    benchmark::DoNotOptimize(ombrix::LevelSumRows(levels, 50));
+  }
+}
+
+void BM_LevelAfterGain(benchmark::State& state) {
+  const int unit = static_cast<int>(state.range(0));
+  double value = static_cast<double>(state.range(1));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    benchmark::DoNotOptimize(ombrix::LevelAfterGainRows(unit, value, 30, 75));
+  }
+}
+
+void BM_FieldRows(benchmark::State& state) {
+  const int unit = static_cast<int>(state.range(0));
+  double value = 10;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    benchmark::DoNotOptimize(ombrix::GuardedFieldRows(unit, value, ombrix::kFreeSpaceImpedance));
+  }
+}
+
+void BM_SignificantDigitsText(benchmark::State& state) {
+  ombrix::FormatSettings.DecimalSeparator = '.';
+  long double value = 40.08642748L;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    benchmark::DoNotOptimize(ombrix::SignificantDigitsText(value, 4));
+  }
+}
+
+// Mismatch loss 3 dB, reflected power 25 % and transmitted power 96 %; values in tenths.
+BENCHMARK(BM_SixReflectionRows)
+    ->Args({ombrix::kMismatchLossInput, 30})
+    ->Args({ombrix::kReflectedPowerInput, 250})
+    ->Args({ombrix::kTransmittedPowerInput, 960});
+// 50 + j50 and 25 − j10 ohms against 50.
+BENCHMARK(BM_LoadRows)->Args({50, 50})->Args({25, -10});
+BENCHMARK(BM_MismatchLimits);
+BENCHMARK(BM_LevelSum);
+// −70 dBm and 12 mV after 30 dB.
+BENCHMARK(BM_LevelAfterGain)->Args({ombrix::kDbm, -70})->Args({ombrix::kMillivolt, 12});
+// 10 V/m, and 10 dBpT, which passes through another quantity.
+BENCHMARK(BM_FieldRows)->Arg(ombrix::kVoltPerMeter)->Arg(ombrix::kDbPicotesla);
+BENCHMARK(BM_SignificantDigitsText);
+
+}  // namespace

@@ -1,0 +1,34 @@
+// The 18 level rows that the calculators beyond the level converter show as it shows them:
+// the number in the panel's format, a blank and the unit's result name, "INF dBuv" where a
+// conversion fails.
+#pragma once
+
+#include <optional>
+
+#include "arithmetic/level_conversion.h"
+#include "arithmetic/number_text.h"
+#include "calculators/result_rows.h"
+#include "entry/entry_field.h"
+
+namespace ombrix {
+
+class LevelRowsPanel {
+ public:
+  virtual ~LevelRowsPanel() = default;
+
+  virtual TextField& Result(int unit) = 0;  // the row of each LevelUnit
+
+  virtual ResultFormat Format() const { return {}; }
+  // Hears the number behind each result text as the text is written: none where the text
+  // begins with "INF".
+  virtual void ResultValue(int /*row*/, std::optional<long double> /*value*/) {}
+};
+
+// {"voltage level", "dBuv"}, {"current", "mA"}, {"power", "W"}: the unit's result name.
+RowName LevelRowName(int unit);
+
+// Each row shows its unit's result name alone.
+void ResetLevelRows(LevelRowsPanel& panel);
+void ShowLevelRows(LevelRowsPanel& panel, const LevelRowValues& values);
+
+}  // namespace ombrix

@@ -1,0 +1,25 @@
+// The result rows of the calculators beyond the window's three: the name and unit of each
+// row, shared by every face of a calculator, and the text of a row.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "arithmetic/number_text.h"
+
+namespace ombrix {
+
+// The quantity a result row shows and the unit its number is written with, the same on every
+// face of a calculator: {"return loss", "dB"}, {"reflection coefficient", ""}.
+struct RowName {
+  std::string_view quantity;
+  std::string_view unit;
+};
+
+// The number in `format`, a blank and the unit where there is one; "INF" alone where the
+// computation left no value.
+std::string RowText(const ResultFormat& format, const std::optional<double>& value,
+                    std::string_view unit);
+
+}  // namespace ombrix
