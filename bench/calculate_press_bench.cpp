@@ -26,7 +26,7 @@ BENCHMARK(BM_LevelCalculatePress)->Repetitions(10)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  ombrix::toolkit::Application application;
+  ombrix::toolkit::Application application("ombrix-bench");
   application.CreateForm(ombrix::Form1);
   ombrix::Form1->show();
   benchmark::Initialize(&argc, argv);

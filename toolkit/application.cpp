@@ -22,8 +22,10 @@ class DialogBoxes : public MessageBoxes {
 
 }  // namespace
 
-Application::Application()
-    : qt_(argc_, argv_),
+Application::Application(std::string programName)
+    : programName_(std::move(programName)),
+      argv_{programName_.data(), nullptr},
+      qt_(argc_, argv_),
       boxes_(std::make_unique<DialogBoxes>()),
       errorReport_([](const std::exception& error) { return QString::fromUtf8(error.what()); }) {
   assert(instance == nullptr);
@@ -44,6 +46,10 @@ Application& Application::Instance() {
 
 void Application::SetTitle(const QString& title) {
   QApplication::setApplicationName(title);
+}
+
+void Application::SetDesktopFileName(const QString& name) {
+  QGuiApplication::setDesktopFileName(name);
 }
 
 int Application::Run() {

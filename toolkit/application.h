@@ -16,6 +16,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "toolkit/form.h"
@@ -44,7 +45,9 @@ class MessageBoxes {
 class Application {
  public:
   // Starts Qt without handing it the command line: the program reads none.
-  Application();
+  // `programName` stands in for the command's name, from which the window system names the
+  // program's windows (the instance part of an X11 WM_CLASS).
+  explicit Application(std::string programName);
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
   ~Application();
@@ -53,6 +56,9 @@ class Application {
 
   QString Title() const { return QApplication::applicationName(); }
   void SetTitle(const QString& title);
+  // The name of the program's desktop entry without ".desktop", by which a desktop links the
+  // program's windows to its launcher: "org.harnwick.ombrix".
+  void SetDesktopFileName(const QString& name);
 
   // Builds the window, sets `reference` to it, then runs the window's creation step.
   template <typename FormType>
@@ -90,8 +96,8 @@ class Application {
   void Adopt(Form& form);
 
   int argc_ = 1;
-  char programName_[7] = "ombrix";
-  char* argv_[2] = {programName_, nullptr};
+  std::string programName_;
+  char* argv_[2];
   QApplication qt_;
   std::unique_ptr<MessageBoxes> boxes_;
   ErrorReport errorReport_;

@@ -19,9 +19,10 @@ int main() {
     return 1;
   }
   ombrix::ConfigureFloatingPointUnit();
-  ombrix::toolkit::Application application;
+  ombrix::toolkit::Application application("harnwick-ombrix");
   ombrix::ReportUnguardedFailures(application);
   application.SetTitle("Harnwick Ombrix");
+  application.SetDesktopFileName("org.harnwick.ombrix");
   ombrix::toolkit::StyleManager::TrySetStyle("Auric");
   application.CreateForm(ombrix::Form1);
   application.CreateForm(ombrix::Form2);

@@ -21,7 +21,7 @@ class UnexpectedBoxes : public ombrix::toolkit::MessageBoxes {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-  ombrix::toolkit::Application application;
+  ombrix::toolkit::Application application("ombrix-test");
   application.SetMessageBoxes(std::make_unique<UnexpectedBoxes>());
   return RUN_ALL_TESTS();
 }
