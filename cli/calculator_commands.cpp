@@ -104,30 +104,39 @@ EvaluationRecord Run(Panel& panel, Action action, const RecordLayout& layout, En
 
 }  // namespace
 
-RecordLayout LevelLayout() {
-  RecordLayout layout{{"value"}, {"unit", "impedance"}, true, {}};
-  for (int unit = 0; unit < LevelResultNames.Count(); ++unit) {
-    layout.results.push_back({"level", LevelResultNames.Name(unit)});
-  }
+const RecordLayout& LevelLayout() {
+  static const RecordLayout layout = [] {
+    RecordLayout levels{{"value"}, {"unit", "impedance"}, true, {}};
+    for (int unit = 0; unit < LevelResultNames.Count(); ++unit) {
+      levels.results.push_back({"level", LevelResultNames.Name(unit)});
+    }
+    return levels;
+  }();
   return layout;
 }
 
-RecordLayout GainLayout() {
-  RecordLayout layout{{"vin", "vout"}, {}, false, {}};
-  layout.results.resize(3);
-  layout.results[kLinearGain] = {"linear gain", ""};
-  layout.results[kVoltageGain] = {"voltage gain", "dB"};
-  layout.results[kPowerGain] = {"power gain", "dB"};
+const RecordLayout& GainLayout() {
+  static const RecordLayout layout = [] {
+    RecordLayout gains{{"vin", "vout"}, {}, false, {}};
+    gains.results.resize(3);
+    gains.results[kLinearGain] = {"linear gain", ""};
+    gains.results[kVoltageGain] = {"voltage gain", "dB"};
+    gains.results[kPowerGain] = {"power gain", "dB"};
+    return gains;
+  }();
   return layout;
 }
 
-RecordLayout ReflectionLayout() {
-  RecordLayout layout{{"value"}, {"kind"}, false, {}};
-  layout.results.resize(kReflectionRowCount);
-  layout.results[kVswrRow] = {"VSWR", ""};
-  layout.results[kCoefficientRow] = {"reflection coefficient", ""};
-  layout.results[kReturnLossRow] = {"return loss", "dB"};
-  layout.results[kMismatchRow] = {"mismatch loss", "dB"};
+const RecordLayout& ReflectionLayout() {
+  static const RecordLayout layout = [] {
+    RecordLayout rows{{"value"}, {"kind"}, false, {}};
+    rows.results.resize(kReflectionRowCount);
+    rows.results[kVswrRow] = {"VSWR", ""};
+    rows.results[kCoefficientRow] = {"reflection coefficient", ""};
+    rows.results[kReturnLossRow] = {"return loss", "dB"};
+    rows.results[kMismatchRow] = {"mismatch loss", "dB"};
+    return rows;
+  }();
   return layout;
 }
 

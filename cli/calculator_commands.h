@@ -16,10 +16,11 @@
 
 namespace ombrix::cli {
 
-// The inputs and results of each calculator. Needs InitLevelUnits and InitReflectionLists.
-RecordLayout LevelLayout();
-RecordLayout GainLayout();
-RecordLayout ReflectionLayout();
+// The inputs and results of each calculator, made once. Needs InitLevelUnits and
+// InitReflectionLists.
+const RecordLayout& LevelLayout();
+const RecordLayout& GainLayout();
+const RecordLayout& ReflectionLayout();
 
 EvaluationRecord EvaluateLevel(LevelUnit unit, std::string_view impedance, std::string_view value);
 EvaluationRecord EvaluateGain(std::string_view inputVoltage, std::string_view outputVoltage);
