@@ -6,6 +6,7 @@
 //   results[0] {"level", "dBuv", shown "107.0 dBuv", number "107.0", value 106.98970004336019}
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>

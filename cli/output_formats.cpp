@@ -1,6 +1,7 @@
 #include "cli/output_formats.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <string>
 
@@ -19,8 +20,8 @@ std::string ShortestText(double value) {
 // The messages of a failed evaluation as one line.
 std::string JoinedMessages(const std::vector<EntryError>& errors) {
   std::string joined;
-  for (const EntryError& error : errors) {
-    joined += (joined.empty() ? "" : "; ") + error.message;
+  for (std::size_t i = 0; i < errors.size(); ++i) {
+    joined += (i > 0 ? "; " : "") + errors[i].message;
   }
   return joined;
 }
