@@ -1,7 +1,8 @@
 #include "cli/calculator_commands.h"
 
-#include <algorithm>
-#include <iterator>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -21,65 +22,148 @@ std::string NotANumberText(std::string_view entryName, const std::string& text, 
          std::to_string(code);
 }
 
+// The number as a double, or none where it is infinite or beyond the double range (a linear
+// gain may reach far beyond it).
+std::optional<double> FiniteDouble(std::optional<long double> number) {
+  if (!number || !(std::fabs(*number) <= std::numeric_limits<double>::max())) return std::nullopt;
+  return static_cast<double>(*number);
+}
+
+// The result's text without what follows the number: the blank and unit, or the lone blank
+// of a row without unit.
+std::string NumberText(std::string_view shown, const std::string& unit) {
+  if (!unit.empty() && shown.ends_with(" " + unit)) shown.remove_suffix(unit.size() + 1);
+  if (shown.ends_with(' ')) shown.remove_suffix(1);
+  return std::string(shown);
+}
+
+std::vector<ResultRecord> CompletedResults(const MemoryPanel& panel,
+                                           const std::vector<Quantity>& quantities) {
+  const std::vector<std::string> texts = panel.ResultTexts();
+  std::vector<ResultRecord> results;
+  for (std::size_t row = 0; row < texts.size(); ++row) {
+    results.push_back({texts[row], NumberText(texts[row], quantities.at(row).unit),
+                       FiniteDouble(panel.ResultValues()[row])});
+  }
+  return results;
+}
+
+// The texts written before a floating-point failure, which only the text format shows.
+std::vector<ResultRecord> WrittenResults(const MemoryPanel& panel) {
+  std::vector<ResultRecord> results;
+  for (std::string& text : panel.WrittenResultTexts())
+    results.push_back({std::move(text), {}, {}});
+  return results;
+}
+
 // Runs one action over its panel and says how it went. `entryName` names each entry field.
 template <typename Panel, typename Action, typename EntryName>
-Evaluation Run(Panel& panel, Action action, EntryName entryName) {
-  Evaluation evaluation;
+EvaluationRecord Run(Panel& panel, Action action, const RecordLayout& layout, EntryName entryName) {
+  EvaluationRecord record;
   ActionOutcome outcome;
   try {
     outcome = action(panel);
   } catch (const FloatingPointError& error) {
     ConfigureFloatingPointUnit();
-    return {kFloatingPoint, panel.WrittenResultTexts(), {UnguardedFailureText(error.what())}};
+    record.status = kFloatingPoint;
+    record.results = WrittenResults(panel);
+    record.errors.push_back({UnguardedFailureText(error.what()), std::nullopt});
+    return record;
   }
   using Ending = ActionOutcome::Ending;
   switch (outcome.ending) {
     case Ending::kCompleted:
-      return {kSuccess, panel.ResultTexts(), {}};
+      record.results = CompletedResults(panel, layout.results);
+      return record;
     case Ending::kNotANumber:
       for (const UnparsedEntry& entry : outcome.unparsed) {
-        evaluation.errors.push_back(
-            NotANumberText(entryName(entry.field), entry.field->Text(), entry.code));
+        record.errors.push_back(
+            {NotANumberText(entryName(entry.field), entry.field->Text(), entry.code),
+             static_cast<std::size_t>(entry.code)});
       }
       break;
     case Ending::kOutOfRange:
       // The message quotes the whole entry, so it is shortened towards its end.
-      std::ranges::transform(
-          panel.Messages(), std::back_inserter(evaluation.errors),
-          [](const std::string& message) { return ShownText(message, message.size()); });
+      for (const std::string& message : panel.Messages()) {
+        record.errors.push_back({ShownText(message, message.size()), std::nullopt});
+      }
       break;
     case Ending::kRefused:
       if constexpr (requires { panel.Status(); }) {
-        evaluation.errors.push_back(panel.Status().Text());
+        record.errors.push_back({panel.Status().Text(), std::nullopt});
       }
       break;
     case Ending::kZeroInput:
-      evaluation.errors.push_back("VIN is 0: there is no gain over a zero input voltage");
+      record.errors.push_back(
+          {"VIN is 0: there is no gain over a zero input voltage", std::nullopt});
       break;
   }
-  evaluation.status = kEntryRefused;
-  return evaluation;
+  record.status = kEntryRefused;
+  return record;
 }
 
 }  // namespace
 
-Evaluation EvaluateLevel(LevelUnit unit, std::string_view impedance, std::string_view value) {
-  MemoryLevelPanel panel(unit, std::string(impedance), std::string(value));
-  return Run(panel, CalculateLevels, [&panel](const TextField* field) {
-    return field == &panel.ImpedanceEntry() ? "impedance" : "VALUE";
-  });
+const RecordLayout& LevelLayout() {
+  static const RecordLayout layout = [] {
+    RecordLayout levels{{"value"}, {"unit", "impedance"}, true, {}};
+    for (int unit = 0; unit < LevelResultNames.Count(); ++unit) {
+      levels.results.push_back({"level", LevelResultNames.Name(unit)});
+    }
+    return levels;
+  }();
+  return layout;
 }
 
-Evaluation EvaluateGain(std::string_view inputVoltage, std::string_view outputVoltage) {
+const RecordLayout& GainLayout() {
+  static const RecordLayout layout = [] {
+    RecordLayout gains{{"vin", "vout"}, {}, false, {}};
+    gains.results.resize(3);
+    gains.results[kLinearGain] = {"linear gain", ""};
+    gains.results[kVoltageGain] = {"voltage gain", "dB"};
+    gains.results[kPowerGain] = {"power gain", "dB"};
+    return gains;
+  }();
+  return layout;
+}
+
+const RecordLayout& ReflectionLayout() {
+  static const RecordLayout layout = [] {
+    RecordLayout rows{{"value"}, {"kind"}, false, {}};
+    rows.results.resize(kReflectionRowCount);
+    rows.results[kVswrRow] = {"VSWR", ""};
+    rows.results[kCoefficientRow] = {"reflection coefficient", ""};
+    rows.results[kReturnLossRow] = {"return loss", "dB"};
+    rows.results[kMismatchRow] = {"mismatch loss", "dB"};
+    return rows;
+  }();
+  return layout;
+}
+
+EvaluationRecord EvaluateLevel(LevelUnit unit, std::string_view impedance, std::string_view value) {
+  MemoryLevelPanel panel(unit, std::string(impedance), std::string(value));
+  EvaluationRecord record =
+      Run(panel, CalculateLevels, LevelLayout(), [&panel](const TextField* field) {
+        return field == &panel.ImpedanceEntry() ? "impedance" : "VALUE";
+      });
+  if (record.status == kSuccess) {
+    record.impedanceUsed = true;
+    record.impedance = FiniteDouble(Impedance);
+  }
+  return record;
+}
+
+EvaluationRecord EvaluateGain(std::string_view inputVoltage, std::string_view outputVoltage) {
   MemoryGainPanel panel{std::string(inputVoltage), std::string(outputVoltage)};
-  return Run(panel, CalculateGain, [&panel](const TextField* field) {
+  return Run(panel, CalculateGain, GainLayout(), [&panel](const TextField* field) {
     return field == &panel.InputVoltage() ? "VIN" : "VOUT";
   });
 }
 
-Evaluation EvaluateReflection(ReflectionInput inputKind, std::string_view value) {
+EvaluationRecord EvaluateReflection(ReflectionInput inputKind, std::string_view value) {
   MemoryReflectionPanel panel(inputKind, std::string(value));
-  return Run(panel, CalculateReflection, [](const TextField*) { return "VALUE"; });
+  return Run(panel, CalculateReflection, ReflectionLayout(),
+             [](const TextField*) { return "VALUE"; });
 }
 
 }  // namespace ombrix::cli

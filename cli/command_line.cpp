@@ -72,11 +72,9 @@ std::string AsciiLowercase(std::string_view word) {
 }
 
 std::optional<ReflectionInput> FindReflectionInput(std::string_view word) {
-  const std::string kind = AsciiLowercase(word);
-  if (kind == "vswr") return kVswrInput;
-  if (kind == "coef") return kCoefficientInput;
-  if (kind == "rl") return kReturnLossInput;
-  return std::nullopt;
+  const auto found = std::ranges::find(kReflectionKindNames, AsciiLowercase(word));
+  if (found == kReflectionKindNames.end()) return std::nullopt;
+  return static_cast<ReflectionInput>(found - kReflectionKindNames.begin());
 }
 
 // The three commands as CLI11 reads them, and the words it reads into.
@@ -99,8 +97,12 @@ class Parser {
     reflect_->allow_extras();
     reflect_->add_option("KIND", kind_)->required();
     reflect_->add_option("VALUE", value_)->required();
-    for (CLI::App* command : {level_, gain_, reflect_})
+    for (CLI::App* command : {level_, gain_, reflect_}) {
+      command->add_option("--format", format_)
+          ->type_name("FORMAT")
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
       command->add_option("surplus", surplus_);
+    }
   }
 
   CommandLine Read(std::span<const std::string_view> arguments);
@@ -120,6 +122,7 @@ class Parser {
   std::string inputVoltage_;
   std::string outputVoltage_;
   std::string kind_;
+  std::string format_ = "text";
   std::vector<std::string> surplus_;
 };
 
@@ -174,9 +177,14 @@ CommandLine Parser::ReadCommand(const CLI::App& command) {
   const std::string context = "ombrix " + command.get_name() + ": ";
   if (!surplus_.empty())
     return UsageError{context + Shown(surplus_.front()) + ": one word too many"};
+  const std::optional<OutputFormat> format = FindOutputFormat(format_);
+  if (!format) {
+    return UsageError{context + Shown(format_) +
+                      ": unknown format, expected text, tsv, csv or json"};
+  }
   if (&command == level_) {
     if (const std::optional<LevelUnit> unit = FindLevelUnit(unit_)) {
-      return LevelRequest{*unit, impedance_, value_};
+      return LevelRequest{*unit, impedance_, value_, *format};
     }
     if (const std::optional<std::string> meant = UnitDifferingInCase(unit_)) {
       return UsageError{context + Shown(unit_) + ": did you mean " + *meant + "?"};
@@ -189,10 +197,10 @@ CommandLine Parser::ReadCommand(const CLI::App& command) {
       return UsageError{context + Shown(single) +
                         ": a batch reads both VIN and VOUT from standard input, as - -"};
     }
-    return GainRequest{inputVoltage_, outputVoltage_};
+    return GainRequest{inputVoltage_, outputVoltage_, *format};
   }
   if (const std::optional<ReflectionInput> kind = FindReflectionInput(kind_)) {
-    return ReflectionRequest{*kind, value_};
+    return ReflectionRequest{*kind, value_, *format};
   }
   return UsageError{context + Shown(kind_) + ": unknown kind, expected vswr, coef or rl"};
 }
@@ -225,9 +233,9 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
 }
 
 std::string HelpText() {
-  return "Usage: ombrix level VALUE UNIT [--impedance Z]\n"
-         "       ombrix gain VIN VOUT\n"
-         "       ombrix reflect vswr|coef|rl VALUE\n"
+  return "Usage: ombrix level VALUE UNIT [--impedance Z] [--format FORMAT]\n"
+         "       ombrix gain VIN VOUT [--format FORMAT]\n"
+         "       ombrix reflect vswr|coef|rl VALUE [--format FORMAT]\n"
          "       ombrix --help | --version\n"
          "\n"
          "Prints the texts the calculator's result fields show, one per line.\n"
@@ -247,6 +255,8 @@ std::string HelpText() {
          "than " +
          std::to_string(kLongestLine) +
          " bytes is refused, and the batch goes on.\n"
+         "--format tsv or csv writes a header row, then one row per entry (per line);\n"
+         "json writes one object per entry (per line); text, the default, as above.\n"
          "A decimal comma reads as a point. An entry may begin with a sign; a word -- ends\n"
          "the options, and every word after it is an entry.\n"
          "Exit status: 0 done, 2 an entry was refused, 3 a floating-point failure,\n"
