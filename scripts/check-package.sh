@@ -18,7 +18,7 @@ if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed';
   echo "$package is installed already; remove it first with: dpkg -r $package" >&2
   exit 1
 fi
-ombrix_ensure_packages "${OMBRIX_INSTALL_CHECK_PACKAGES[@]}"
+ombrix_ensure_packages "${OMBRIX_INSTALL_CHECK_PACKAGES[@]}" "${OMBRIX_DISPLAY_PACKAGES[@]}"
 
 scripts/package.sh
 debs=(build/package/"$package"_*.deb)
@@ -81,6 +81,32 @@ window_starts() {
   wait "$pid" || true
 }
 
+entry_named_after_metainfo() {
+  local id
+  id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")
+  [[ $(basename "$desktop") == "$id.desktop" ]] &&
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
+}
+
+# Docks link a window to its launcher by the class half of its WM_CLASS: starts the entry's
+# command on a virtual display and reads the class off its window with xprop.
+wm_class_matches_entry() {
+  local class
+  class=$(xvfb-run --auto-servernum bash -c '
+    "$1" &
+    for _ in {1..50}; do
+      id=$(xdotool search --pid $! 2>/dev/null | tail -n 1) && [[ -n $id ]] &&
+        xprop -id "$id" WM_CLASS | grep -q "\"" && break
+      sleep 0.2
+    done
+    xprop -id "$id" WM_CLASS | sed -E "s/.*\", \"(.*)\"$/\1/"
+    kill $!' _ "$(exec_command)")
+  [[ $class == "$(entry_value StartupWMClass)" ]] || {
+    echo "WM_CLASS class \"$class\", StartupWMClass \"$(entry_value StartupWMClass)\"" >&2
+    return 1
+  }
+}
+
 ombrix_level_first_line() {
   local output
   output=$(ombrix level 0 dBm)
@@ -116,11 +142,13 @@ depends_on_font() {
 }
 
 check "desktop entry validates ($desktop)" desktop-file-validate "$desktop"
-check "AppStream metadata validates ($metainfo)" appstreamcli validate --no-net "$metainfo"
+check "desktop entry is named after the AppStream id" entry_named_after_metainfo
+check "AppStream metadata validates ($metainfo)" appstreamcli validate --no-net --pedantic "$metainfo"
 check "AppStream metadata names this release" release_matches_package
 check "desktop entry's icon is installed" icon_installed
 check "desktop entry's command is the package's, on PATH" exec_on_path
 check "window starts from the desktop entry's command and keeps running" window_starts
+check "the window's WM_CLASS class is the entry's StartupWMClass" wm_class_matches_entry
 check "ombrix level 0 dBm prints 107.0 dBuv first" ombrix_level_first_line
 check "the package depends on the window's font" depends_on_font
 check "man ombrix renders the manual" manual_renders
