@@ -21,9 +21,11 @@ std::string NotANumberText(std::string_view entryName, const std::string& text, 
          std::to_string(code);
 }
 
-// Runs one action over its panel and says how it went. `entryName` names each entry field.
+// Runs one action over its panel with its results in `format` and says how it went.
+// `entryName` names each entry field.
 template <typename Panel, typename Action, typename EntryName>
-Evaluation Run(Panel& panel, Action action, EntryName entryName) {
+Evaluation Run(Panel& panel, const ResultFormat& format, Action action, EntryName entryName) {
+  panel.ChooseFormat(format);
   Evaluation evaluation;
   ActionOutcome outcome;
   try {
@@ -63,23 +65,91 @@ Evaluation Run(Panel& panel, Action action, EntryName entryName) {
 
 }  // namespace
 
-Evaluation EvaluateLevel(LevelUnit unit, std::string_view impedance, std::string_view value) {
+Evaluation EvaluateLevel(LevelUnit unit, std::string_view impedance, std::string_view value,
+                         const ResultFormat& format) {
   MemoryLevelPanel panel(unit, std::string(impedance), std::string(value));
-  return Run(panel, CalculateLevels, [&panel](const TextField* field) {
+  return Run(panel, format, CalculateLevels, [&panel](const TextField* field) {
     return field == &panel.ImpedanceEntry() ? "impedance" : "VALUE";
   });
 }
 
-Evaluation EvaluateGain(std::string_view inputVoltage, std::string_view outputVoltage) {
+Evaluation EvaluateLevelAfterGain(LevelUnit unit, std::string_view impedance,
+                                  std::string_view value, std::string_view gain,
+                                  const ResultFormat& format) {
+  MemoryLevelGainPanel panel(unit, std::string(value), std::string(gain), std::string(impedance));
+  return Run(panel, format, CalculateLevelAfterGain, [&panel](const TextField* field) {
+    if (field == &panel.ImpedanceEntry()) return "impedance";
+    return field == &panel.GainEntry() ? "gain" : "VALUE";
+  });
+}
+
+Evaluation EvaluateGain(std::string_view inputVoltage, std::string_view outputVoltage,
+                        const ResultFormat& format) {
   MemoryGainPanel panel{std::string(inputVoltage), std::string(outputVoltage)};
-  return Run(panel, CalculateGain, [&panel](const TextField* field) {
+  return Run(panel, format, CalculateGain, [&panel](const TextField* field) {
     return field == &panel.InputVoltage() ? "VIN" : "VOUT";
   });
 }
 
-Evaluation EvaluateReflection(ReflectionInput inputKind, std::string_view value) {
-  MemoryReflectionPanel panel(inputKind, std::string(value));
-  return Run(panel, CalculateReflection, [](const TextField*) { return "VALUE"; });
+Evaluation EvaluateReflection(ReflectionInput inputKind, std::string_view value, int rowCount,
+                              const ResultFormat& format) {
+  MemoryReflectionPanel panel(inputKind, std::string(value), rowCount);
+  return Run(panel, format, CalculateReflection, [](const TextField*) { return "VALUE"; });
+}
+
+Evaluation EvaluateLoad(std::string_view resistance, std::string_view reactance,
+                        std::string_view lineImpedance, const ResultFormat& format) {
+  MemoryLoadPanel panel{std::string(resistance), std::string(reactance),
+                        std::string(lineImpedance)};
+  return Run(panel, format, CalculateLoad, [&panel](const TextField* field) {
+    if (field == &panel.Resistance()) return "R";
+    return field == &panel.Reactance() ? "X" : "impedance";
+  });
+}
+
+Evaluation EvaluateMismatch(ReflectionInput inputKind, std::string_view source,
+                            std::string_view load, const ResultFormat& format) {
+  MemoryMismatchPanel panel(inputKind, std::string(source), std::string(load));
+  return Run(panel, format, CalculateMismatch, [&panel](const TextField* field) {
+    return field == &panel.SourceEntry() ? "A" : "B";
+  });
+}
+
+Evaluation EvaluateLevelSum(std::span<const LevelUnit> units,
+                            std::span<const std::string_view> values, std::string_view impedance,
+                            const ResultFormat& format) {
+  std::vector<MemoryLevelSumPanel::Level> levels;
+  for (std::size_t i = 0; i < units.size(); ++i)
+    levels.push_back({units[i], std::string(values[i])});
+  MemoryLevelSumPanel panel(std::move(levels), std::string(impedance));
+  return Run(panel, format, CalculateLevelSum, [&panel](const TextField* field) {
+    if (field == &panel.ImpedanceEntry()) return std::string("impedance");
+    for (int index = 0; index < panel.LevelCount(); ++index) {
+      if (field == &panel.LevelEntry(index) && panel.LevelCount() > 1) {
+        return "VALUE " + std::to_string(index + 1);
+      }
+    }
+    return std::string("VALUE");
+  });
+}
+
+Evaluation EvaluateField(const FieldEntries& entries, std::string_view value,
+                         const ResultFormat& format) {
+  const std::string waveImpedance(entries.waveImpedance);
+  MemoryFieldPanel panel =
+      entries.source == FieldSource::kFieldUnit
+          ? MemoryFieldPanel(entries.unit, std::string(value), waveImpedance)
+          : MemoryFieldPanel({entries.unit, std::string(value), std::string(entries.impedance),
+                              std::string(entries.antennaFactor), std::string(entries.cableLoss),
+                              std::string(entries.preampGain)},
+                             waveImpedance);
+  return Run(panel, format, CalculateField, [&panel](const TextField* field) {
+    if (field == &panel.WaveImpedanceEntry()) return "z0";
+    if (field == &panel.AntennaFactorEntry()) return "af";
+    if (field == &panel.CableLossEntry()) return "cable";
+    if (field == &panel.PreampGainEntry()) return "gain";
+    return field == &panel.ImpedanceEntry() ? "impedance" : "VALUE";
+  });
 }
 
 }  // namespace ombrix::cli

@@ -23,28 +23,85 @@ using Evaluator = std::function<Evaluation(std::span<const std::string_view> ent
 struct Invocation {
   Evaluator evaluate;
   std::vector<std::string> entries;  // as given; all "-" for a batch from standard input
+  std::string lineShape;             // what a batch line of several entries holds
 };
 
 Invocation ToInvocation(const LevelRequest& request) {
-  return {[unit = request.unit,
-           impedance = request.impedance](std::span<const std::string_view> entries) {
-            return EvaluateLevel(unit, impedance, entries[0]);
+  return {[request](std::span<const std::string_view> entries) {
+            return EvaluateLevel(request.unit, request.impedance, entries[0], request.resultFormat);
           },
-          {request.value}};
+          {request.value},
+          {}};
+}
+
+Invocation ToInvocation(const LevelGainRequest& request) {
+  return {[request](std::span<const std::string_view> entries) {
+            return EvaluateLevelAfterGain(request.unit, request.impedance, entries[0], request.gain,
+                                          request.resultFormat);
+          },
+          {request.value},
+          {}};
 }
 
 Invocation ToInvocation(const GainRequest& request) {
-  return {[](std::span<const std::string_view> entries) {
-            return EvaluateGain(entries[0], entries[1]);
+  return {[format = request.resultFormat](std::span<const std::string_view> entries) {
+            return EvaluateGain(entries[0], entries[1], format);
           },
-          {request.inputVoltage, request.outputVoltage}};
+          {request.inputVoltage, request.outputVoltage},
+          "two numbers, VIN and VOUT"};
 }
 
 Invocation ToInvocation(const ReflectionRequest& request) {
-  return {[kind = request.inputKind](std::span<const std::string_view> entries) {
-            return EvaluateReflection(kind, entries[0]);
+  return {[request](std::span<const std::string_view> entries) {
+            return EvaluateReflection(request.inputKind, entries[0], request.rowCount,
+                                      request.resultFormat);
           },
-          {request.value}};
+          {request.value},
+          {}};
+}
+
+Invocation ToInvocation(const LoadRequest& request) {
+  if (!request.reactance) {
+    return {[request](std::span<const std::string_view> entries) {
+              return EvaluateLoad(entries[0], "0", request.lineImpedance, request.resultFormat);
+            },
+            {request.resistance},
+            {}};
+  }
+  return {[request](std::span<const std::string_view> entries) {
+            return EvaluateLoad(entries[0], entries[1], request.lineImpedance,
+                                request.resultFormat);
+          },
+          {request.resistance, *request.reactance},
+          "two numbers, R and X"};
+}
+
+Invocation ToInvocation(const MismatchRequest& request) {
+  return {[request](std::span<const std::string_view> entries) {
+            return EvaluateMismatch(request.inputKind, entries[0], entries[1],
+                                    request.resultFormat);
+          },
+          {request.source, request.load},
+          "two numbers, A and B"};
+}
+
+Invocation ToInvocation(const LevelSumRequest& request) {
+  return {[request](std::span<const std::string_view> entries) {
+            return EvaluateLevelSum(request.units, entries, request.impedance,
+                                    request.resultFormat);
+          },
+          request.values, std::to_string(request.values.size()) + " numbers, one for each VALUE"};
+}
+
+Invocation ToInvocation(const FieldRequest& request) {
+  return {[request](std::span<const std::string_view> entries) {
+            const FieldEntries fieldEntries{
+                request.source,    request.unit,       request.waveImpedance, request.antennaFactor,
+                request.cableLoss, request.preampGain, request.impedance};
+            return EvaluateField(fieldEntries, entries[0], request.resultFormat);
+          },
+          {request.value},
+          {}};
 }
 
 bool IsBatch(const Invocation& invocation) {
@@ -141,7 +198,7 @@ int RunBatch(const Invocation& invocation, int input, OutputChannel& out, Output
         if (SplitLine(line.text, invocation.entries.size(), entries)) {
           evaluation = EvaluateHeld(invocation, entries);
         } else {
-          evaluation = {kEntryRefused, {}, {"expected two numbers, VIN and VOUT"}};
+          evaluation = {kEntryRefused, {}, {"expected " + invocation.lineShape}};
         }
         break;
     }
