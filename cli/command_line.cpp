@@ -153,6 +153,7 @@ class Parser {
     for (CLI::App* command : Commands()) {
       command->allow_extras();
       AddValueOption(command, "--digits", digits_, "N");
+      AddValueOption(command, "--format", format_, "FORMAT");
       if (command != sum_) command->add_option("surplus", surplus_);
     }
   }
@@ -164,13 +165,13 @@ class Parser {
     return {level_, gain_, reflect_, load_, mismatch_, sum_, field_};
   }
   CommandLine ReadCommand(const CLI::App& command);
-  CommandLine ReadLevel(const std::string& context, const ResultFormat& format) const;
-  CommandLine ReadGain(const std::string& context, const ResultFormat& format) const;
-  CommandLine ReadReflection(const std::string& context, const ResultFormat& format) const;
-  CommandLine ReadLoad(const std::string& context, const ResultFormat& format) const;
-  CommandLine ReadMismatch(const std::string& context, const ResultFormat& format) const;
-  CommandLine ReadSum(const std::string& context, const ResultFormat& format) const;
-  CommandLine ReadField(const std::string& context, const ResultFormat& format) const;
+  CommandLine ReadLevel(const std::string& context, const Presentation& presentation) const;
+  CommandLine ReadGain(const std::string& context, const Presentation& presentation) const;
+  CommandLine ReadReflection(const std::string& context, const Presentation& presentation) const;
+  CommandLine ReadLoad(const std::string& context, const Presentation& presentation) const;
+  CommandLine ReadMismatch(const std::string& context, const Presentation& presentation) const;
+  CommandLine ReadSum(const std::string& context, const Presentation& presentation) const;
+  CommandLine ReadField(const std::string& context, const Presentation& presentation) const;
   std::optional<std::string> UnknownWord() const;
 
   CLI::App app_{"", "ombrix"};
@@ -200,6 +201,7 @@ class Parser {
   std::string cableLoss_ = "0";
   std::string waveImpedance_ = "376.730313668";
   std::string digits_;
+  std::string format_ = "text";
   std::vector<std::string> surplus_;
 };
 
@@ -254,43 +256,51 @@ CommandLine Parser::ReadCommand(const CLI::App& command) {
   const std::string context = "ombrix " + command.get_name() + ": ";
   if (!surplus_.empty())
     return UsageError{context + Shown(surplus_.front()) + ": one word too many"};
-  ResultFormat format;
+  Presentation presentation;
   if (command.count("--digits") > 0) {
     const std::optional<ResultFormat> chosen = ReadDigits(digits_);
     if (!chosen) {
       return UsageError{context + "--digits " + Shown(digits_) +
                         ": expected a count of significant digits from 1 to 17"};
     }
-    format = *chosen;
+    presentation.numbers = *chosen;
   }
-  if (&command == level_) return ReadLevel(context, format);
-  if (&command == gain_) return ReadGain(context, format);
-  if (&command == reflect_) return ReadReflection(context, format);
-  if (&command == load_) return ReadLoad(context, format);
-  if (&command == mismatch_) return ReadMismatch(context, format);
-  if (&command == sum_) return ReadSum(context, format);
-  return ReadField(context, format);
+  const std::optional<OutputFormat> format = FindOutputFormat(format_);
+  if (!format) {
+    return UsageError{context + Shown(format_) +
+                      ": unknown format, expected text, tsv, csv or json"};
+  }
+  presentation.format = *format;
+  if (&command == level_) return ReadLevel(context, presentation);
+  if (&command == gain_) return ReadGain(context, presentation);
+  if (&command == reflect_) return ReadReflection(context, presentation);
+  if (&command == load_) return ReadLoad(context, presentation);
+  if (&command == mismatch_) return ReadMismatch(context, presentation);
+  if (&command == sum_) return ReadSum(context, presentation);
+  return ReadField(context, presentation);
 }
 
-CommandLine Parser::ReadLevel(const std::string& context, const ResultFormat& format) const {
+CommandLine Parser::ReadLevel(const std::string& context, const Presentation& presentation) const {
   const std::variant<LevelUnit, UsageError> unit = ReadLevelUnit(context, unit_);
   if (const auto* error = std::get_if<UsageError>(&unit)) return *error;
   if (level_->count("--gain") > 0) {
-    return LevelGainRequest{std::get<LevelUnit>(unit), impedance_, value_, stageGain_, format};
+    return LevelGainRequest{std::get<LevelUnit>(unit), impedance_, value_, stageGain_,
+                            presentation};
   }
-  return LevelRequest{std::get<LevelUnit>(unit), impedance_, value_, format};
+  return LevelRequest{std::get<LevelUnit>(unit), impedance_, value_, presentation};
 }
 
-CommandLine Parser::ReadGain(const std::string& context, const ResultFormat& format) const {
+CommandLine Parser::ReadGain(const std::string& context, const Presentation& presentation) const {
   if (const std::optional<std::string> given =
           HalfBatchEntry(std::array{inputVoltage_, outputVoltage_})) {
     return UsageError{context + Shown(*given) +
                       ": a batch reads both VIN and VOUT from standard input, as - -"};
   }
-  return GainRequest{inputVoltage_, outputVoltage_, format};
+  return GainRequest{inputVoltage_, outputVoltage_, presentation};
 }
 
-CommandLine Parser::ReadReflection(const std::string& context, const ResultFormat& format) const {
+CommandLine Parser::ReadReflection(const std::string& context,
+                                   const Presentation& presentation) const {
   const std::optional<ReflectionInput> kind = FindReflectionInput(kind_);
   if (!kind) {
     return UsageError{context + Shown(kind_) +
@@ -299,10 +309,10 @@ CommandLine Parser::ReadReflection(const std::string& context, const ResultForma
   // The window's kinds keep the window's four rows unless all are asked for.
   const bool allRows = allRows_ || *kind >= kReflectionInputCount;
   return ReflectionRequest{*kind, value_, allRows ? kAllReflectionRowCount : kReflectionRowCount,
-                           format};
+                           presentation};
 }
 
-CommandLine Parser::ReadLoad(const std::string& context, const ResultFormat& format) const {
+CommandLine Parser::ReadLoad(const std::string& context, const Presentation& presentation) const {
   if (reactance_) {
     if (const std::optional<std::string> given =
             HalfBatchEntry(std::array{resistance_, *reactance_})) {
@@ -310,24 +320,25 @@ CommandLine Parser::ReadLoad(const std::string& context, const ResultFormat& for
                         ": a batch reads both R and X from standard input, as - -"};
     }
   }
-  return LoadRequest{resistance_, reactance_, impedance_, format};
+  return LoadRequest{resistance_, reactance_, impedance_, presentation};
 }
 
-CommandLine Parser::ReadMismatch(const std::string& context, const ResultFormat& format) const {
+CommandLine Parser::ReadMismatch(const std::string& context,
+                                 const Presentation& presentation) const {
   if (const std::optional<std::string> given = HalfBatchEntry(std::array{source_, loadMatch_})) {
     return UsageError{context + Shown(*given) +
                       ": a batch reads both A and B from standard input, as - -"};
   }
   return MismatchRequest{coefficients_ ? kCoefficientInput : kVswrInput, source_, loadMatch_,
-                         format};
+                         presentation};
 }
 
-CommandLine Parser::ReadSum(const std::string& context, const ResultFormat& format) const {
+CommandLine Parser::ReadSum(const std::string& context, const Presentation& presentation) const {
   if (levelWords_.empty()) return UsageError{context + "VALUE UNIT is required"};
   if (levelWords_.size() % 2 != 0) {
     return UsageError{context + Shown(levelWords_.back()) + ": a VALUE without its UNIT"};
   }
-  LevelSumRequest request{{}, {}, impedance_, format};
+  LevelSumRequest request{{}, {}, impedance_, presentation};
   for (std::size_t i = 0; i < levelWords_.size(); i += 2) {
     const std::variant<LevelUnit, UsageError> unit = ReadLevelUnit(context, levelWords_[i + 1]);
     if (const auto* error = std::get_if<UsageError>(&unit)) return *error;
@@ -341,7 +352,7 @@ CommandLine Parser::ReadSum(const std::string& context, const ResultFormat& form
   return request;
 }
 
-CommandLine Parser::ReadField(const std::string& context, const ResultFormat& format) const {
+CommandLine Parser::ReadField(const std::string& context, const Presentation& presentation) const {
   if (const std::optional<FieldUnit> unit = FindFieldUnit(unit_)) {
     for (const char* readingOption : {"--af", "--cable", "--gain", "--impedance"}) {
       if (field_->count(readingOption) > 0) {
@@ -349,7 +360,7 @@ CommandLine Parser::ReadField(const std::string& context, const ResultFormat& fo
       }
     }
     return FieldRequest{
-        FieldSource::kFieldUnit, *unit, value_, waveImpedance_, {}, {}, {}, {}, format};
+        FieldSource::kFieldUnit, *unit, value_, waveImpedance_, {}, {}, {}, {}, presentation};
   }
   if (const std::optional<LevelUnit> unit = FindLevelUnit(unit_)) {
     if (field_->count("--af") == 0) {
@@ -364,7 +375,7 @@ CommandLine Parser::ReadField(const std::string& context, const ResultFormat& fo
                         cableLoss_,
                         stageGain_,
                         impedance_,
-                        format};
+                        presentation};
   }
   std::optional<std::string> meant = FieldUnitDifferingInCase(unit_);
   if (!meant) meant = UnitDifferingInCase(unit_);
@@ -409,8 +420,8 @@ std::string HelpText() {
          "       ombrix field VALUE UNIT [--af DB] [--cable DB] [--gain DB] [--impedance Z]\n"
          "                    [--z0 OHMS]\n"
          "       ombrix --help | --version\n"
-         "Every command also takes --digits N: each number with N significant digits (1 to 17)\n"
-         "instead of the window's format.\n"
+         "Every command also takes --digits N, each number with N significant digits (1 to 17)\n"
+         "instead of the window's format, and --format FORMAT (text, tsv, csv or json).\n"
          "\n"
          "Prints the texts the calculator's result fields show, one per line.\n"
          "  level    VALUE in UNIT, in all 18 units at the impedance Z in ohms (default 50);\n"
@@ -453,6 +464,8 @@ std::string HelpText() {
          std::to_string(kLongestLine) +
          " bytes is\n"
          "refused, and the batch goes on.\n"
+         "--format tsv or csv writes a header row, then one row per entry (per line);\n"
+         "json writes one object per entry (per line); text, the default, as above.\n"
          "A decimal comma reads as a point. An entry may begin with a sign; a word -- ends\n"
          "the options, and every word after it is an entry.\n"
          "Exit status: 0 done, 2 an entry was refused, 3 a floating-point failure,\n"

@@ -5,6 +5,7 @@
 //   {"level", "-70", "dBm", "--gain", "30"}       gives LevelGainRequest{kDbm, "50", "-70", "30"}
 //   {"reflect", "ml", "3", "--digits", "4"}       gives ReflectionRequest{kMismatchLossInput, "3",
 //                                                 six rows, 4 significant digits}
+//   {"gain", "1", "2", "--format=json"}           gives GainRequest{"1", "2", {window's, kJson}}
 //   {"level", "--", "-e5", "dBmW"}                gives LevelRequest{kDbm, "50", "-e5"}
 //   {"level", "1", "MW"}                          gives UsageError{"ombrix level: MW: did you mean
 //   mW?"}
@@ -23,6 +24,7 @@
 #include "arithmetic/number_text.h"
 #include "arithmetic/reflection_conversion.h"
 #include "calculators/field_calculator.h"
+#include "cli/output_formats.h"
 
 namespace ombrix::cli {
 
@@ -35,48 +37,54 @@ inline constexpr std::string_view kStandardInput = "-";
 
 struct HelpRequest {};
 struct VersionRequest {};
-// Every request carries the format of its result texts: the window's unless --digits is given.
+// How a request's results are written: the number format of their texts, the window's unless
+// --digits is given, and the output format.
+struct Presentation {
+  ResultFormat numbers;
+  OutputFormat format = OutputFormat::kText;
+};
+
 struct LevelRequest {
   LevelUnit unit;
   std::string impedance;
   std::string value;
-  ResultFormat resultFormat;
+  Presentation presentation;
 };
 struct LevelGainRequest {
   LevelUnit unit;
   std::string impedance;
   std::string value;
   std::string gain;  // dB
-  ResultFormat resultFormat;
+  Presentation presentation;
 };
 struct GainRequest {
   std::string inputVoltage;
   std::string outputVoltage;
-  ResultFormat resultFormat;
+  Presentation presentation;
 };
 struct ReflectionRequest {
   ReflectionInput inputKind;
   std::string value;
   int rowCount;  // the window's four rows, or all six
-  ResultFormat resultFormat;
+  Presentation presentation;
 };
 struct LoadRequest {
   std::string resistance;
   std::optional<std::string> reactance;  // none: 0, and a batch line holds R alone
   std::string lineImpedance;
-  ResultFormat resultFormat;
+  Presentation presentation;
 };
 struct MismatchRequest {
   ReflectionInput inputKind;  // kVswrInput or kCoefficientInput
   std::string source;
   std::string load;
-  ResultFormat resultFormat;
+  Presentation presentation;
 };
 struct LevelSumRequest {
   std::vector<LevelUnit> units;
   std::vector<std::string> values;  // one per unit
   std::string impedance;
-  ResultFormat resultFormat;
+  Presentation presentation;
 };
 struct FieldRequest {
   FieldSource source;
@@ -88,7 +96,7 @@ struct FieldRequest {
   std::string cableLoss;
   std::string preampGain;
   std::string impedance;
-  ResultFormat resultFormat;
+  Presentation presentation;
 };
 struct UsageError {
   std::string problem;  // one line, naming the word at fault

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <system_error>
@@ -14,93 +15,139 @@
 #include "cli/exit_status.h"
 #include "cli/line_reader.h"
 #include "cli/output_channel.h"
+#include "cli/output_formats.h"
 
 namespace ombrix::cli {
 namespace {
 
-using Evaluator = std::function<Evaluation(std::span<const std::string_view> entries)>;
+using Evaluator = std::function<EvaluationRecord(std::span<const std::string_view> entries)>;
 
 struct Invocation {
+  RecordLayout layout;
   Evaluator evaluate;
-  std::vector<std::string> entries;  // as given; all "-" for a batch from standard input
-  std::string lineShape;             // what a batch line of several entries holds
+  std::vector<std::string> entries;   // as given; all "-" for a batch from standard input
+  std::vector<std::string> settings;  // the texts of the layout's settings
+  OutputFormat format;
+  std::string lineShape;  // what a batch line of several entries holds
 };
 
 Invocation ToInvocation(const LevelRequest& request) {
-  return {[request](std::span<const std::string_view> entries) {
-            return EvaluateLevel(request.unit, request.impedance, entries[0], request.resultFormat);
+  return {LevelLayout(),
+          [request](std::span<const std::string_view> entries) {
+            return EvaluateLevel(request.unit, request.impedance, entries[0],
+                                 request.presentation.numbers);
           },
           {request.value},
+          {LevelUnitNames.Name(request.unit), request.impedance},
+          request.presentation.format,
           {}};
 }
 
 Invocation ToInvocation(const LevelGainRequest& request) {
-  return {[request](std::span<const std::string_view> entries) {
+  return {LevelGainLayout(),
+          [request](std::span<const std::string_view> entries) {
             return EvaluateLevelAfterGain(request.unit, request.impedance, entries[0], request.gain,
-                                          request.resultFormat);
+                                          request.presentation.numbers);
           },
           {request.value},
+          {LevelUnitNames.Name(request.unit), request.impedance, request.gain},
+          request.presentation.format,
           {}};
 }
 
 Invocation ToInvocation(const GainRequest& request) {
-  return {[format = request.resultFormat](std::span<const std::string_view> entries) {
+  return {GainLayout(),
+          [format = request.presentation.numbers](std::span<const std::string_view> entries) {
             return EvaluateGain(entries[0], entries[1], format);
           },
           {request.inputVoltage, request.outputVoltage},
+          {},
+          request.presentation.format,
           "two numbers, VIN and VOUT"};
 }
 
 Invocation ToInvocation(const ReflectionRequest& request) {
-  return {[request](std::span<const std::string_view> entries) {
+  return {ReflectionLayout(request.rowCount),
+          [request](std::span<const std::string_view> entries) {
             return EvaluateReflection(request.inputKind, entries[0], request.rowCount,
-                                      request.resultFormat);
+                                      request.presentation.numbers);
           },
           {request.value},
+          {std::string(kReflectionKindNames[static_cast<std::size_t>(request.inputKind)])},
+          request.presentation.format,
           {}};
 }
 
 Invocation ToInvocation(const LoadRequest& request) {
   if (!request.reactance) {
-    return {[request](std::span<const std::string_view> entries) {
-              return EvaluateLoad(entries[0], "0", request.lineImpedance, request.resultFormat);
+    return {LoadLayout(false),
+            [request](std::span<const std::string_view> entries) {
+              return EvaluateLoad(entries[0], "0", request.lineImpedance,
+                                  request.presentation.numbers);
             },
             {request.resistance},
+            {"0", request.lineImpedance},
+            request.presentation.format,
             {}};
   }
-  return {[request](std::span<const std::string_view> entries) {
+  return {LoadLayout(true),
+          [request](std::span<const std::string_view> entries) {
             return EvaluateLoad(entries[0], entries[1], request.lineImpedance,
-                                request.resultFormat);
+                                request.presentation.numbers);
           },
           {request.resistance, *request.reactance},
+          {request.lineImpedance},
+          request.presentation.format,
           "two numbers, R and X"};
 }
 
 Invocation ToInvocation(const MismatchRequest& request) {
-  return {[request](std::span<const std::string_view> entries) {
+  return {MismatchLayout(),
+          [request](std::span<const std::string_view> entries) {
             return EvaluateMismatch(request.inputKind, entries[0], entries[1],
-                                    request.resultFormat);
+                                    request.presentation.numbers);
           },
           {request.source, request.load},
+          {std::string(kReflectionKindNames[static_cast<std::size_t>(request.inputKind)])},
+          request.presentation.format,
           "two numbers, A and B"};
 }
 
 Invocation ToInvocation(const LevelSumRequest& request) {
-  return {[request](std::span<const std::string_view> entries) {
+  std::vector<std::string> settings;
+  for (const LevelUnit unit : request.units)
+    settings.push_back(LevelUnitNames.Name(unit));
+  settings.push_back(request.impedance);
+  return {LevelSumLayout(request.values.size()),
+          [request](std::span<const std::string_view> entries) {
             return EvaluateLevelSum(request.units, entries, request.impedance,
-                                    request.resultFormat);
+                                    request.presentation.numbers);
           },
-          request.values, std::to_string(request.values.size()) + " numbers, one for each VALUE"};
+          request.values,
+          std::move(settings),
+          request.presentation.format,
+          std::to_string(request.values.size()) + " numbers, one for each VALUE"};
 }
 
 Invocation ToInvocation(const FieldRequest& request) {
-  return {[request](std::span<const std::string_view> entries) {
+  const bool isReading = request.source == FieldSource::kReceiverReading;
+  std::vector<std::string> settings{
+      isReading ? LevelUnitNames.Name(request.unit) : std::string(FieldRowName(request.unit).unit),
+      request.waveImpedance};
+  if (isReading) {
+    settings.insert(settings.end(), {request.antennaFactor, request.cableLoss, request.preampGain,
+                                     request.impedance});
+  }
+  return {FieldLayout(request.source),
+          [request](std::span<const std::string_view> entries) {
             const FieldEntries fieldEntries{
                 request.source,    request.unit,       request.waveImpedance, request.antennaFactor,
                 request.cableLoss, request.preampGain, request.impedance};
-            return EvaluateField(fieldEntries, entries[0], request.resultFormat);
+            return EvaluateField(fieldEntries, entries[0], request.presentation.numbers);
           },
           {request.value},
+          std::move(settings),
+          request.presentation.format,
           {}};
 }
 
@@ -113,28 +160,45 @@ std::string ErrorText(int error) {
   return std::generic_category().message(error);
 }
 
-// A calculator holds its entries' texts several times over: an entry it cannot hold is
-// refused like any other, and the program goes on.
-Evaluation EvaluateHeld(const Invocation& invocation, std::span<const std::string_view> entries) {
-  try {
-    return invocation.evaluate(entries);
-  } catch (const std::bad_alloc&) {
-    return {kEntryRefused, {}, {"not enough memory to hold this entry"}};
-  }
+// A record of an evaluation refused before it ran, for want of `message`.
+EvaluationRecord Refused(std::string message) {
+  EvaluationRecord record;
+  record.status = kEntryRefused;
+  record.errors.push_back({std::move(message), std::nullopt});
+  return record;
 }
 
-int RunOnce(const Invocation& invocation, OutputChannel& out, OutputChannel& err) {
-  const std::vector<std::string_view> entries(invocation.entries.begin(), invocation.entries.end());
-  const Evaluation evaluation = EvaluateHeld(invocation, entries);
-  for (const std::string& text : evaluation.results) {
-    out.Write(text);
-    out.Write('\n');
+// Evaluates the entries and records them with the settings as the record's inputs. A
+// calculator holds its entries' texts several times over: an entry it cannot hold is refused
+// like any other, and the program goes on.
+EvaluationRecord EvaluateHeld(const Invocation& invocation,
+                              std::span<const std::string_view> entries) {
+  EvaluationRecord record;
+  try {
+    record = invocation.evaluate(entries);
+    record.inputs.assign(entries.begin(), entries.end());
+  } catch (const std::bad_alloc&) {
+    record = Refused("not enough memory to hold this entry");
   }
-  for (const std::string& error : evaluation.errors) {
-    err.Write(error);
+  return record;
+}
+
+// Adds the settings to the inputs, and no text for entries that a line did not hold.
+void AddSettings(const Invocation& invocation, EvaluationRecord& record) {
+  record.inputs.resize(invocation.layout.entryNames.size());
+  record.inputs.insert(record.inputs.end(), invocation.settings.begin(), invocation.settings.end());
+}
+
+int RunOnce(const Invocation& invocation, RecordWriter& writer, OutputChannel& err) {
+  const std::vector<std::string_view> entries(invocation.entries.begin(), invocation.entries.end());
+  EvaluationRecord record = EvaluateHeld(invocation, entries);
+  AddSettings(invocation, record);
+  writer.Write(record);
+  for (const EntryError& error : record.errors) {
+    err.Write(error.message);
     err.Write('\n');
   }
-  return evaluation.status;
+  return record.status;
 }
 
 // Splits a line into the entries of one evaluation: the line itself for a single entry, or
@@ -154,25 +218,17 @@ bool SplitLine(std::string_view line, std::size_t count, std::vector<std::string
   return entries.size() == count;
 }
 
-// One line of results, their texts between tabs (empty when the line was refused), and the
-// line's errors, each after the line's number.
-void WriteBatchLine(const Evaluation& evaluation, long lineNumber, OutputChannel& out,
-                    OutputChannel& err) {
-  if (evaluation.status == kSuccess) {
-    for (std::size_t i = 0; i < evaluation.results.size(); ++i) {
-      if (i > 0) out.Write('\t');
-      out.Write(evaluation.results[i]);
-    }
-  }
-  out.Write('\n');
-  for (const std::string& error : evaluation.errors) {
+// Each error of a line goes to standard error after the line's number.
+void ReportLineErrors(const EvaluationRecord& record, long lineNumber, OutputChannel& err) {
+  for (const EntryError& error : record.errors) {
     err.Write("line " + std::to_string(lineNumber) + ": ");
-    err.Write(error);
+    err.Write(error.message);
     err.Write('\n');
   }
 }
 
-int RunBatch(const Invocation& invocation, int input, OutputChannel& out, OutputChannel& err) {
+int RunBatch(const Invocation& invocation, int input, RecordWriter& writer, OutputChannel& out,
+             OutputChannel& err) {
   // Whatever the lines so far have produced goes out before the program waits for more.
   LineReader reader(input, kLongestLine, [&out, &err] {
     out.Flush();
@@ -183,7 +239,7 @@ int RunBatch(const Invocation& invocation, int input, OutputChannel& out, Output
   // Once standard output fails (a full disk, a reader that has gone) the batch stops.
   for (long lineNumber = 1; !out.Failed(); ++lineNumber) {
     const LineReader::Line line = reader.Next();
-    Evaluation evaluation;
+    EvaluationRecord record;
     switch (line.kind) {
       case LineReader::Kind::kEnd:
         return worst;
@@ -191,19 +247,20 @@ int RunBatch(const Invocation& invocation, int input, OutputChannel& out, Output
         err.Write("ombrix: read error: " + ErrorText(line.error) + "\n");
         return kInputOutput;
       case LineReader::Kind::kTooLong:
-        evaluation = {
-            kEntryRefused, {}, {"longer than " + std::to_string(kLongestLine) + " bytes: refused"}};
+        record = Refused("longer than " + std::to_string(kLongestLine) + " bytes: refused");
         break;
       case LineReader::Kind::kLine:
         if (SplitLine(line.text, invocation.entries.size(), entries)) {
-          evaluation = EvaluateHeld(invocation, entries);
+          record = EvaluateHeld(invocation, entries);
         } else {
-          evaluation = {kEntryRefused, {}, {"expected " + invocation.lineShape}};
+          record = Refused("expected " + invocation.lineShape);
         }
         break;
     }
-    WriteBatchLine(evaluation, lineNumber, out, err);
-    worst = std::max(worst, static_cast<int>(evaluation.status));
+    AddSettings(invocation, record);
+    writer.Write(record);
+    ReportLineErrors(record, lineNumber, err);
+    worst = std::max(worst, static_cast<int>(record.status));
   }
   return worst;
 }
@@ -228,8 +285,11 @@ class Runner {
   template <typename Request>
   int operator()(const Request& request) {
     const Invocation invocation = ToInvocation(request);
-    return IsBatch(invocation) ? RunBatch(invocation, input_, out_, err_)
-                               : RunOnce(invocation, out_, err_);
+    const bool batch = IsBatch(invocation);
+    const std::unique_ptr<RecordWriter> writer =
+        MakeRecordWriter(invocation.format, invocation.layout, batch, out_);
+    return batch ? RunBatch(invocation, input_, *writer, out_, err_)
+                 : RunOnce(invocation, *writer, err_);
   }
 
  private:

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it on this machine and checks it as a user meets it:
 # the installed desktop entry and AppStream metadata validate, the entry's icon is there,
-# its command is found on PATH and starts the window (offscreen), and the installed ombrix
-# computes. Removes the package again at the end, also when a check fails. It installs
+# its command is found on PATH and starts the window (offscreen), the installed ombrix
+# computes, `man ombrix` shows its manual and its shell completions are where each shell looks. Removes the package again at the end, also when a check fails. It installs
 # into the system, so it runs as root, on a machine that can be spared for it (CI).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -91,6 +91,19 @@ ombrix_level_first_line() {
   }
 }
 
+manual_renders() {
+  local page
+  page=$(MANPAGER=cat MANWIDTH=80 man ombrix 2>&1) && [[ $page == *"ombrix level 0 dBm"* ]] || {
+    echo "man ombrix showed:" >&2
+    echo "$page" >&2
+    return 1
+  }
+}
+
+completion_installed() {
+  dpkg -L "$package" | grep -qx "$1" && [[ -s $1 ]]
+}
+
 release_matches_package() {
   local version
   version=$(dpkg-query -W -f='${Version}' "$package")
@@ -110,6 +123,10 @@ check "desktop entry's command is the package's, on PATH" exec_on_path
 check "window starts from the desktop entry's command and keeps running" window_starts
 check "ombrix level 0 dBm prints 107.0 dBuv first" ombrix_level_first_line
 check "the package depends on the window's font" depends_on_font
+check "man ombrix renders the manual" manual_renders
+check "bash completion is installed" completion_installed /usr/share/bash-completion/completions/ombrix
+check "zsh completion is installed" completion_installed /usr/share/zsh/vendor-completions/_ombrix
+check "fish completion is installed" completion_installed /usr/share/fish/vendor_completions.d/ombrix.fish
 
 echo "$passed passed, $failed failed"
 ((failed == 0))

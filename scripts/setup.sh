@@ -3,9 +3,13 @@
 
 readonly OMBRIX_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev scdoc
   qt6-base-dev libxcb1-dev fonts-wine
 )
+
+# What the tests of ombrix's manual page and shell completions use where it is there: a roff
+# formatter, and each shell to check its completion file (bash-completion for a real run).
+readonly OMBRIX_COMPLETION_TEST_PACKAGES=(groff-base bash-completion zsh fish)
 
 # What the scripts that run the real window under a virtual display need on top.
 readonly OMBRIX_DISPLAY_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick python3)
@@ -16,7 +20,7 @@ readonly OMBRIX_MEASURING_PACKAGES=(time)
 # What building the Debian package needs on top (cpack's DEB generator reads the programs'
 # library needs with file and dpkg-shlibdeps), and what checking the installed package needs.
 readonly OMBRIX_PACKAGING_PACKAGES=(dpkg-dev file)
-readonly OMBRIX_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream)
+readonly OMBRIX_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream man-db)
 
 ombrix_missing_packages() {
   local wanted

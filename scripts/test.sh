@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-ombrix_ensure_packages
+ombrix_ensure_packages "${OMBRIX_COMPLETION_TEST_PACKAGES[@]}"
 
 cmake --preset debug
 cmake --build --preset debug

@@ -1,5 +1,8 @@
 // Runs the built `ombrix` as a user would, with arguments and standard input, and reads what
 // it printed and how it exited.
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +17,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -422,6 +426,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"reflect", "swr", "2"},
                   "ombrix reflect: swr: unknown kind, expected vswr, coef, rl, ml, reflected or "
                   "transmitted"},
+        UsageCase{"unknown_format",
+                  {"reflect", "vswr", "2", "--format", "xml"},
+                  "ombrix reflect: xml: unknown format, expected text, tsv, csv or json"},
         UsageCase{"missing_entry", {"gain", "1"}, "ombrix gain: VOUT is required"},
         UsageCase{"extra_entry", {"gain", "1", "2", "3"}, "ombrix gain: 3: one word too many"},
         UsageCase{"half_a_batch",
@@ -485,6 +492,243 @@ TEST_F(OmbrixProcessTest, BatchReadsTheLongestLineItAccepts) {
   const ProcessRun run = Ombrix({"gain", "-", "-"}, "1 " + longestLine.substr(2) + "\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.out, ElementsAre("2\t6.0 dB\t3.0 dB"));
+}
+
+// The number a result's text shows: "107.0" for "107.0 dBuv", 0.5115 for "5.115E-1 dB".
+double ShownNumber(const std::string& text) {
+  return std::strtod(text.c_str(), nullptr);
+}
+
+// The texts of the numbers after each "name": in a line of JSON, as written.
+std::vector<std::string> MemberTexts(const std::string& json, const std::string& name) {
+  std::vector<std::string> texts;
+  const std::string key = "\"" + name + "\":";
+  for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at)) {
+    at += key.size();
+    texts.push_back(json.substr(at, json.find_first_of(",}", at) - at));
+  }
+  return texts;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines)
+    text += line + '\n';
+  return text;
+}
+
+TEST_F(OmbrixProcessTest, JsonOfALevelHoldsTheTextsAndTheNumbersBehindThem) {
+  const std::vector<std::string> texts = Ombrix({"level", "0", "dBm"}).out;
+  const ProcessRun run = Ombrix({"level", "0", "dBm", "--format", "json"});
+  EXPECT_EQ(run.status, 0);
+  ASSERT_EQ(run.out.size(), 1u);
+  const nlohmann::json record = nlohmann::json::parse(run.out[0]);
+  EXPECT_EQ(record["inputs"],
+            nlohmann::json::parse(R"({"value":"0","unit":"dBm","impedance":"50"})"));
+  EXPECT_EQ(record["impedance"], 50);
+  const nlohmann::json& results = record["results"];
+  ASSERT_EQ(results.size(), 18u);
+  ASSERT_EQ(texts.size(), 18u);
+  const std::vector<std::string> valueTexts =
+      MemberTexts(run.out[0].substr(run.out[0].find("\"results\"")), "value");
+  for (std::size_t row = 0; row < results.size(); ++row) {
+    const nlohmann::json& result = results[row];
+    SCOPED_TRACE(texts[row]);
+    EXPECT_EQ(result["quantity"], "level");
+    const std::string text = result["text"];
+    EXPECT_EQ(text + " " + result["unit"].get<std::string>(), texts[row]);
+    // The value is written in the fewest digits that read back to the same double, and the
+    // text shows it rounded.
+    const double value = result["value"];
+    const std::string& written = valueTexts.at(row);
+    EXPECT_EQ(std::strtod(written.c_str(), nullptr), value) << written;
+    std::array<char, 32> shortest{};
+    const auto end = std::to_chars(shortest.data(), shortest.data() + shortest.size(), value).ptr;
+    EXPECT_EQ(written, std::string(shortest.data(), end));
+    // The text is the value rounded to the few digits the window shows: within 1 %.
+    EXPECT_LE(std::fabs(value - ShownNumber(text)), std::fabs(value) / 100) << written;
+  }
+  EXPECT_EQ(results[7]["value"], 0.0);   // "0 dBm"
+  EXPECT_EQ(results[16]["value"], 1.0);  // "1.0 mW"
+}
+
+struct JsonCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string json;  // the whole output line, a JSON object
+
+  friend void PrintTo(const JsonCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class JsonTest : public OmbrixProcessTest, public testing::WithParamInterface<JsonCase> {};
+
+TEST_P(JsonTest, WritesTheRecord) {
+  const ProcessRun run = Ombrix(GetParam().arguments);
+  ASSERT_EQ(run.out.size(), 1u) << run.err;
+  EXPECT_EQ(nlohmann::json::parse(run.out[0]), nlohmann::json::parse(GetParam().json));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, JsonTest,
+    testing::Values(JsonCase{"gain",
+                             {"gain", "1", "10", "--format=json"},
+                             R"({"inputs":{"vin":"1","vout":"10"},"results":[
+                     {"quantity":"linear gain","unit":null,"text":"10","value":10},
+                     {"quantity":"voltage gain","unit":"dB","text":"20.0","value":20},
+                     {"quantity":"power gain","unit":"dB","text":"10.0","value":10}]})"},
+                    JsonCase{"gain_beyond_double_range_has_no_value",
+                             {"gain", "1e-300", "1e300", "--format", "json"},
+                             R"({"inputs":{"vin":"1e-300","vout":"1e300"},"results":[
+                     {"quantity":"linear gain","unit":null,"text":"1E600","value":null},
+                     {"quantity":"voltage gain","unit":"dB","text":"12000.0","value":12000},
+                     {"quantity":"power gain","unit":"dB","text":"6000.0","value":6000}]})"},
+                    JsonCase{"reflection_rows_lose_their_blank_and_inf_has_no_value",
+                             {"reflect", "RL", "0", "--format", "json"},
+                             R"({"inputs":{"value":"0","kind":"rl"},"results":[
+                     {"quantity":"VSWR","unit":null,"text":"INF","value":null},
+                     {"quantity":"reflection coefficient","unit":null,"text":"1.0","value":1},
+                     {"quantity":"return loss","unit":"dB","text":"0","value":0},
+                     {"quantity":"mismatch loss","unit":"dB","text":"INF","value":null}]})"},
+                    JsonCase{"not_a_number_with_its_position",
+                             {"level", "12x", "dBm", "--format", "json"},
+                             R"({"inputs":{"value":"12x","unit":"dBm","impedance":"50"},"error":{
+                     "message":"VALUE \"12x\" is not a number: unexpected character at position 3",
+                     "position":3}})"},
+                    JsonCase{"failure_without_the_results_written_before_it",
+                             {"gain", "1", "0", "--format", "json"},
+                             R"({"inputs":{"vin":"1","vout":"0"},"error":{
+                     "message":"Floating point division by zero.","position":null}})"},
+                    JsonCase{"entry_that_is_not_utf8",
+                             {"reflect", "vswr", "\xff", "--format", "json"},
+                             R"({"inputs":{"value":"\ufffd","kind":"vswr"},"error":{
+                     "message":"VALUE \"\\xff\" is not a number: unexpected character at position 1",
+                     "position":1}})"}),
+    [](const testing::TestParamInfo<JsonCase>& row) { return row.param.name; });
+
+TEST_F(OmbrixProcessTest, JsonOfALevelNamesTheUnitAndTheImpedanceUsed) {
+  const ProcessRun run =
+      Ombrix({"level", "20", "dB\u00B5V", "--impedance", "0", "--format", "json"});
+  ASSERT_EQ(run.out.size(), 1u);
+  const nlohmann::json record = nlohmann::json::parse(run.out[0]);
+  EXPECT_EQ(record["inputs"],
+            nlohmann::json::parse(R"({"value":"20","unit":"dBuv","impedance":"0"})"));
+  EXPECT_EQ(record["impedance"], 50);
+  EXPECT_EQ(
+      record["results"][0],
+      nlohmann::json::parse(R"({"quantity":"level","unit":"dBuv","text":"20.0","value":20})"));
+  const ProcessRun infinite =
+      Ombrix({"level", "1", "dBm", "--impedance", "1e6000", "--format", "json"});
+  ASSERT_EQ(infinite.out.size(), 1u);
+  const nlohmann::json withoutImpedance = nlohmann::json::parse(infinite.out[0]);
+  EXPECT_TRUE(withoutImpedance["impedance"].is_null());
+  EXPECT_EQ(
+      withoutImpedance["results"][3],
+      nlohmann::json::parse(R"({"quantity":"level","unit":"dBuA","text":"-INF","value":null})"));
+}
+
+TEST_F(OmbrixProcessTest, JsonBatchKeepsOneRecordPerLine) {
+  const ProcessRun run = Ombrix({"reflect", "vswr", "-", "--format", "json"}, "2\nx\n3\n");
+  EXPECT_EQ(run.status, 2);
+  ASSERT_EQ(run.out.size(), 3u);
+  std::vector<nlohmann::json> records;
+  for (const std::string& line : run.out)
+    records.push_back(nlohmann::json::parse(line));
+  EXPECT_EQ(records[0]["inputs"]["value"], "2");
+  EXPECT_EQ(records[0]["results"][0]["text"], "2.0");
+  EXPECT_EQ(records[1]["inputs"]["value"], "x");
+  EXPECT_FALSE(records[1].contains("results"));
+  EXPECT_EQ(records[1]["error"]["position"], 1);
+  EXPECT_EQ(records[2]["results"][0]["text"], "3.0");
+  EXPECT_THAT(Lines(run.err), ElementsAre(HasSubstr("line 2: VALUE \"x\"")));
+}
+
+TEST_F(OmbrixProcessTest, JsonBatchRecordsALineWithoutItsPair) {
+  const ProcessRun run = Ombrix({"gain", "-", "-", "--format=json"}, "1 10\n1\n");
+  ASSERT_EQ(run.out.size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse(run.out[1]),
+            nlohmann::json::parse(R"({"inputs":{"vin":null,"vout":null},"error":{
+                                     "message":"expected two numbers, VIN and VOUT",
+                                     "position":null}})"));
+}
+
+struct TableCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string input;
+  std::string out;
+
+  friend void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TableTest : public OmbrixProcessTest, public testing::WithParamInterface<TableCase> {};
+
+TEST_P(TableTest, WritesAHeaderAndOneRowPerEvaluation) {
+  const ProcessRun run = Ombrix(GetParam().arguments, GetParam().input);
+  EXPECT_EQ(Joined(run.out), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, TableTest,
+    testing::Values(
+        TableCase{"csv_batch_keeps_the_refused_line_in_its_row",
+                  {"reflect", "coef", "-", "--format", "csv"},
+                  "0,5\n1\n0.1\n",
+                  "value,kind,VSWR,reflection coefficient,return loss [dB],mismatch loss "
+                  "[dB],error\r\n"
+                  "\"0,5\",coef,3.0,5.000E-1,6.0,1.2,\r\n"
+                  "1,coef,,,,,Input >0 and <1 requiered\r\n"
+                  "0.1,coef,1.2,1.000E-1,20.0,4.365E-2,\r\n"},
+        TableCase{"tsv_batch_keeps_the_refused_line_in_its_row",
+                  {"gain", "-", "-", "--format", "tsv"},
+                  "1 10\n0 1\n2\t1\n",
+                  "vin\tvout\tlinear gain\tvoltage gain [dB]\tpower gain [dB]\terror\n"
+                  "1\t10\t10\t20.0\t10.0\t\n"
+                  "0\t1\t\t\t\tVIN is 0: there is no gain over a zero input voltage\n"
+                  "2\t1\t0.5\t-6.0\t-3.0\t\n"},
+        TableCase{"csv_quotes_quotes_and_joins_two_errors",
+                  {"level", "1\"", "V", "--impedance", "x", "--format", "csv"},
+                  "",
+                  "value,unit,impedance,impedance used,level [dBuv],level [dBmV],level "
+                  "[dBV],level [dBuA],level [dBmA],level [dBA],level [dBpW],level [dBm],level "
+                  "[dBW],level [uV],level [mV],level [V],level [uA],level [mA],level [A],level "
+                  "[pW],level [mW],level [W],error\r\n"
+                  "\"1\"\"\",V,x,,,,,,,,,,,,,,,,,,,,\"impedance \"\"x\"\" is not a number: "
+                  "unexpected character at position 1; VALUE \"\"1\"\"\"\" is not a number: "
+                  "unexpected character at position 2\"\r\n"},
+        TableCase{
+            "tsv_escapes_tabs_in_a_line",
+            {"level", "-", "dBm", "--format", "tsv", "--impedance", "1e6000"},
+            "1\t2\n1\n",
+            "value\tunit\timpedance\timpedance used\tlevel [dBuv]\tlevel [dBmV]\tlevel "
+            "[dBV]\tlevel [dBuA]\tlevel [dBmA]\tlevel [dBA]\tlevel [dBpW]\tlevel "
+            "[dBm]\tlevel [dBW]\tlevel [uV]\tlevel [mV]\tlevel [V]\tlevel [uA]\tlevel "
+            "[mA]\tlevel [A]\tlevel [pW]\tlevel [mW]\tlevel [W]\terror\n"
+            "1\\t2\tdBm\t1e6000\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tVALUE "
+            "\"1\\\\x092\" is not a number: unexpected character at position 2\n"
+            "1\tdBm\t1e6000\tINF\tINF\tINF\tINF\t-INF\t-INF\t-INF\t91.0\t1.0\t-29.0\tINF\tINF\t"
+            "INF\t0\t0\t0\t1.25893E9\t1.3\t1.259E-3\t\n"}),
+    [](const testing::TestParamInfo<TableCase>& row) { return row.param.name; });
+
+TEST_F(OmbrixProcessTest, TextOutputStaysAsItWas) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> commands{
+      {{"level", "0", "dBm"}, ""},
+      {{"level", "-3", "mV", "--impedance", "75", "--format", "text"}, ""},
+      {{"gain", "1e-300", "1e300"}, ""},
+      {{"gain", "1", "0"}, ""},
+      {{"reflect", "rl", "0"}, ""},
+      {{"reflect", "vswr", "-"}, "2\nx\n1e6000\n"},
+      {{"gain", "-", "-"}, "1 10\n1\n0,5 1\n"},
+      {{"level", "-", "dBuV"}, "0\n\n1e400\n"}};
+  std::string output;
+  for (const auto& [arguments, input] : commands) {
+    std::string command = "$ ombrix";
+    for (const std::string& word : arguments)
+      command += " " + word;
+    output += command +
+              (input.empty() ? "" : " <<< " + std::to_string(Lines(input).size()) + " lines") +
+              "\n" + Joined(Ombrix(arguments, input).out);
+  }
+  EXPECT_EQ(output, ReadFile(OMBRIX_EXPECTED_TEXT_OUTPUT));
 }
 
 struct OutputFailureCase {

@@ -1,0 +1,209 @@
+// The files that meet ombrix outside the program: the manual page renders and describes every
+// unit, and the bash, zsh and fish completions are valid for their shells and offer the
+// program's own words (commands, options, units and aliases, reflection kinds, formats).
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "arithmetic/level_units.h"
+#include "cli/command_line.h"
+#include "cli/output_formats.h"
+#include "cli/unit_names.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+struct ShellRun {
+  std::string out;  // standard output and standard error together
+  int status;
+};
+
+// Runs a command line of /bin/sh; the words in it are the test's own.
+ShellRun Shell(const std::string& command) {
+  ShellRun run{"", -1};
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 4096> block{};
+  while (const std::size_t read = fread(block.data(), 1, block.size(), pipe))
+    run.out.append(block.data(), read);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+bool HasProgram(const std::string& name) {
+  return Shell("command -v " + name + " >/dev/null").status == 0;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+const std::filesystem::path kCompletions = OMBRIX_COMPLETIONS_DIR;
+
+// Every word a user may complete after `ombrix`, from the program's own tables.
+std::vector<std::string> ProgramWords() {
+  ombrix::InitLevelUnits();
+  std::vector<std::string> words{"level",    "gain",   "reflect",  "--impedance",
+                                 "--format", "--help", "--version"};
+  for (int unit = 0; unit < ombrix::LevelUnitNames.Count(); ++unit)
+    words.push_back(ombrix::LevelUnitNames.Name(unit));
+  for (const ombrix::cli::UnitAlias& alias : ombrix::cli::UnitAliases())
+    words.emplace_back(alias.spelling);
+  for (std::string_view kind : ombrix::cli::kReflectionKindNames)
+    words.emplace_back(kind);
+  for (std::string_view format : ombrix::cli::kOutputFormatNames)
+    words.emplace_back(format);
+  return words;
+}
+
+// Whether `word` stands in `text` between blanks, quotes, brackets or line ends.
+bool HasWord(const std::string& text, const std::string& word) {
+  const auto isBoundary = [](char c) {
+    return std::string_view(" \t\n'\"()=[").find(c) != std::string_view::npos;
+  };
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const bool startsWord = at == 0 || isBoundary(text[at - 1]);
+    const std::size_t end = at + word.size();
+    const bool endsWord = end == text.size() || isBoundary(text[end]) || text[end] == ']';
+    if (startsWord && endsWord) return true;
+  }
+  return false;
+}
+
+class CompletionFileTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(CompletionFileTest, OffersEveryWordOfTheProgram) {
+  const std::string completion = ReadFile(kCompletions / GetParam());
+  ASSERT_FALSE(completion.empty());
+  for (const std::string& word : ProgramWords()) {
+    // fish names a long option without its dashes: "-l format".
+    const bool isOption = word.starts_with("--");
+    EXPECT_TRUE(HasWord(completion, word) ||
+                (isOption && HasWord(completion, "-l " + word.substr(2))))
+        << word;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, CompletionFileTest,
+                         testing::Values("ombrix.bash", "_ombrix", "ombrix.fish"),
+                         [](const testing::TestParamInfo<const char*>& file) {
+                           return std::to_string(file.index);
+                         });
+
+TEST(CompletionSyntaxTest, EachShellReadsItsFile) {
+  struct Check {
+    const char* shell;
+    std::string command;
+  };
+  const std::vector<Check> checks{
+      {"bash", "bash -n " + (kCompletions / "ombrix.bash").string()},
+      {"zsh", "zsh -n " + (kCompletions / "_ombrix").string()},
+      {"fish", "fish --no-execute " + (kCompletions / "ombrix.fish").string()}};
+  std::string missing;
+  for (const Check& check : checks) {
+    if (!HasProgram(check.shell)) {
+      missing += std::string(" ") + check.shell;
+      continue;
+    }
+    const ShellRun run = Shell(check.command);
+    EXPECT_EQ(run.status, 0) << check.shell << ": " << run.out;
+  }
+  if (!missing.empty()) GTEST_SKIP() << "not installed, so not checked:" << missing;
+}
+
+constexpr const char* kBashCompletionLibrary = "/usr/share/bash-completion/bash_completion";
+
+// What bash offers after the words of `line`, the last of which is being completed.
+std::string BashOffers(const std::string& line) {
+  const std::string script = "source " + std::string(kBashCompletionLibrary) + "; source " +
+                             (kCompletions / "ombrix.bash").string() + "; COMP_LINE='" + line +
+                             "'; COMP_POINT=${#COMP_LINE}; COMP_WORDS=(" + line +
+                             "); [[ $COMP_LINE == *' ' ]] && COMP_WORDS+=(''); "
+                             "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _ombrix; "
+                             "((${#COMPREPLY[@]})) && printf '%s ' \"${COMPREPLY[@]}\"";
+  return Shell("bash -c \"$(cat <<'EOF'\n" + script + "\nEOF\n)\"").out;
+}
+
+TEST(BashCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
+  if (!std::filesystem::exists(kBashCompletionLibrary))
+    GTEST_SKIP() << "bash-completion is not installed";
+  EXPECT_EQ(BashOffers("ombrix "), "level gain reflect --help --version ");
+  EXPECT_EQ(BashOffers("ombrix level 0 dBm"), "dBmV dBmA dBm dBmW ");
+  EXPECT_EQ(BashOffers("ombrix level --impedance 75 0 m"), "mV mA mW ");
+  EXPECT_EQ(BashOffers("ombrix level "), "");  // the value is the user's
+  EXPECT_EQ(BashOffers("ombrix reflect "), "vswr coef rl ");
+  EXPECT_EQ(BashOffers("ombrix gain 1 2 --format "), "text tsv csv json ");
+  EXPECT_EQ(BashOffers("ombrix gain --"), "--format --help ");
+  EXPECT_EQ(BashOffers("ombrix level 0 dBm --format=j"), "json ");
+}
+
+TEST(FishCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
+  if (!HasProgram("fish")) GTEST_SKIP() << "fish is not installed";
+  const auto offers = [](const std::string& line) {
+    return Shell("fish --no-config -c 'source " + (kCompletions / "ombrix.fish").string() +
+                 "; complete -C \"" + line + "\"' | cut -f 1 | sort | tr '\\n' ' '")
+        .out;
+  };
+  EXPECT_EQ(offers("ombrix reflect "), "coef rl vswr ");
+  EXPECT_EQ(offers("ombrix level 0 dBm"), "dBm dBmA dBmV dBmW ");
+  EXPECT_EQ(offers("ombrix level 0 --format="),
+            "--format=csv --format=json --format=text --format=tsv ");
+}
+
+TEST(ManualTest, RendersWithoutWarningsAndNamesEveryUnitAndExitStatus) {
+  if (!HasProgram("groff")) GTEST_SKIP() << "groff is not installed";
+  const ShellRun warnings = Shell("groff -k -man -Tutf8 -ww -z " OMBRIX_MANUAL);
+  EXPECT_EQ(warnings.status, 0);
+  EXPECT_EQ(warnings.out, "");
+  const ShellRun page = Shell("groff -k -man -Tutf8 -P-cbou " OMBRIX_MANUAL);
+  ASSERT_EQ(page.status, 0) << page.out;
+  for (const char* section : {"NAME", "SYNOPSIS", "COMMANDS", "OPTIONS", "UNITS", "NUMBER ENTRY",
+                              "OUTPUT FORMATS", "EXIT STATUS", "EXAMPLES"})
+    EXPECT_THAT(page.out, HasSubstr(std::string("\n") + section + "\n"));
+  for (const std::string& word : ProgramWords())
+    EXPECT_TRUE(HasWord(page.out, word)) << word;
+  for (const char* status : {"0", "2", "3", "64", "74"})
+    EXPECT_THAT(page.out, HasSubstr(std::string("\n       ") + status + "\n"));
+  EXPECT_THAT(page.out, HasSubstr("0 dBm at 50 \u03A9 in all 18 units"));
+}
+
+// The lines of a text with their leading blanks removed and every other run of blanks and
+// tabs made one blank, as a page sets them whatever its indent and tab stops.
+std::string Squeezed(const std::string& text) {
+  std::string lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    std::istringstream words(line);
+    std::string squeezed;
+    for (std::string word; words >> word;)
+      squeezed += (squeezed.empty() ? "" : " ") + word;
+    lines += squeezed + '\n';
+  }
+  return lines;
+}
+
+// The examples in the manual show what the program prints.
+TEST(ManualTest, ShowsTheProgramsOwnOutputInItsExamples) {
+  if (!HasProgram("groff")) GTEST_SKIP() << "groff is not installed";
+  const std::string page = Squeezed(Shell("groff -k -man -Tutf8 -P-cbou " OMBRIX_MANUAL).out);
+  const ShellRun levels = Shell(OMBRIX_EXECUTABLE " level 0 dBm");
+  ASSERT_EQ(levels.status, 0);
+  EXPECT_THAT(page, HasSubstr("$ ombrix level 0 dBm\n" + Squeezed(levels.out)));
+  const ShellRun reflections =
+      Shell("printf '1.5\\n2\\n3\\n' | " OMBRIX_EXECUTABLE " reflect vswr -");
+  EXPECT_THAT(page, HasSubstr("$ ombrix reflect vswr - < vswr.txt\n" + Squeezed(reflections.out)));
+}
+
+}  // namespace
