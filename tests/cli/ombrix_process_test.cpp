@@ -1111,4 +1111,149 @@ TEST_F(OmbrixProcessTest, HelpShowsEveryToolWithAnExampleAndTheFieldConstants) {
   EXPECT_THAT(help.out, testing::Contains(HasSubstr("--digits N")));
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Toolbox, JsonTest,
+    testing::Values(JsonCase{"matched_load_without_reactance",
+                             {"load", "50", "--format", "json"},
+                             R"({"inputs":{"r":"50","x":"0","impedance":"50"},"results":[
+             {"quantity":"reflection coefficient magnitude","unit":null,"text":"0","value":0},
+             {"quantity":"reflection coefficient angle","unit":"deg","text":"INF","value":null},
+             {"quantity":"VSWR","unit":null,"text":"1.0","value":1},
+             {"quantity":"return loss","unit":"dB","text":"INF","value":null},
+             {"quantity":"mismatch loss","unit":"dB","text":"0","value":0},
+             {"quantity":"reflected power","unit":"%","text":"0","value":0},
+             {"quantity":"transmitted power","unit":"%","text":"100.0","value":100}]})"},
+                    JsonCase{"matched_source_and_load",
+                             {"mismatch", "1", "1", "--format", "json"},
+                             R"({"inputs":{"a":"1","b":"1","kind":"vswr"},"results":[
+             {"quantity":"largest level change","unit":"dB","text":"0","value":0},
+             {"quantity":"smallest level change","unit":"dB","text":"0","value":0}]})"},
+                    JsonCase{"refused_load",
+                             {"load", "-1", "2", "--format", "json"},
+                             R"({"inputs":{"r":"-1","x":"2","impedance":"50"},"error":{
+             "message":"Resistance >=0 required","position":null}})"},
+                    JsonCase{"sum_names_each_value",
+                             {"sum", "0", "dBm", "x", "mW", "--format", "json"},
+                             R"({"inputs":{"value 1":"0","value 2":"x","unit 1":"dBm","unit 2":"mW",
+             "impedance":"50"},"error":{
+             "message":"VALUE 2 \"x\" is not a number: unexpected character at position 1",
+             "position":1}})"}),
+    [](const testing::TestParamInfo<JsonCase>& row) { return row.param.name; });
+
+struct RecordCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string inputs;                                      // a JSON object
+  std::vector<std::pair<std::string, std::string>> names;  // each result's quantity and unit
+  std::string firstText;
+
+  friend void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ToolboxRecordTest : public OmbrixProcessTest,
+                          public testing::WithParamInterface<RecordCase> {};
+
+// Each result is named as its calculator names the row; a unit of "" is written null.
+TEST_P(ToolboxRecordTest, NamesTheInputsAndEachResult) {
+  const RecordCase& c = GetParam();
+  std::vector<std::string> arguments = c.arguments;
+  arguments.insert(arguments.end(), {"--format", "json"});
+  const ProcessRun run = Ombrix(arguments);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.out.size(), 1u);
+  const nlohmann::json record = nlohmann::json::parse(run.out[0]);
+  EXPECT_EQ(record["inputs"], nlohmann::json::parse(c.inputs));
+  const nlohmann::json& results = record["results"];
+  ASSERT_EQ(results.size(), c.names.size());
+  for (std::size_t row = 0; row < c.names.size(); ++row) {
+    EXPECT_EQ(results[row]["quantity"], c.names[row].first) << row;
+    const nlohmann::json unit =
+        c.names[row].second.empty() ? nlohmann::json(nullptr) : nlohmann::json(c.names[row].second);
+    EXPECT_EQ(results[row]["unit"], unit) << row;
+  }
+  EXPECT_EQ(results[0]["text"], c.firstText);
+}
+
+std::vector<std::pair<std::string, std::string>> LevelRowNames() {
+  const std::vector<std::string> quantities{"voltage level", "current level", "power level",
+                                            "voltage",       "current",       "power"};
+  const std::vector<std::string> units{"dBuv", "dBmV", "dBV", "dBuA", "dBmA", "dBA",
+                                       "dBpW", "dBm",  "dBW", "uV",   "mV",   "V",
+                                       "uA",   "mA",   "A",   "pW",   "mW",   "W"};
+  std::vector<std::pair<std::string, std::string>> names;
+  for (std::size_t unit = 0; unit < units.size(); ++unit)
+    names.emplace_back(quantities[unit / 3], units[unit]);
+  return names;
+}
+
+const std::vector<std::pair<std::string, std::string>> kFieldRowNames{
+    {"electric field strength", "dBuV/m"}, {"electric field strength", "V/m"},
+    {"magnetic field strength", "dBuA/m"}, {"magnetic field strength", "A/m"},
+    {"magnetic flux density", "dBpT"},     {"magnetic flux density", "T"},
+    {"power density", "dBW/m2"},           {"power density", "W/m2"},
+    {"power density", "dBm/m2"},           {"power density", "mW/cm2"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Toolbox, ToolboxRecordTest,
+    testing::Values(RecordCase{"reflect_all_rows",
+                               {"reflect", "vswr", "1.5", "--all"},
+                               R"({"value":"1.5","kind":"vswr"})",
+                               {{"VSWR", ""},
+                                {"reflection coefficient", ""},
+                                {"return loss", "dB"},
+                                {"mismatch loss", "dB"},
+                                {"reflected power", "%"},
+                                {"transmitted power", "%"}},
+                               "1.5"},
+                    RecordCase{"load_with_reactance",
+                               {"load", "50", "50", "--impedance", "75", "--digits", "3"},
+                               R"({"r":"50","x":"50","impedance":"75"})",
+                               {{"reflection coefficient magnitude", ""},
+                                {"reflection coefficient angle", "deg"},
+                                {"VSWR", ""},
+                                {"return loss", "dB"},
+                                {"mismatch loss", "dB"},
+                                {"reflected power", "%"},
+                                {"transmitted power", "%"}},
+                               "0.415"},  // |(−25 + j50) / (125 + j50)|
+                    RecordCase{"mismatch_of_coefficients",
+                               {"mismatch", "0.5", "0.5", "--coef"},
+                               R"({"a":"0.5","b":"0.5","kind":"coef"})",
+                               {{"largest level change", "dB"}, {"smallest level change", "dB"}},
+                               "1.9"},
+                    RecordCase{"sum",
+                               {"sum", "0", "dBm", "0", "dBmW", "--impedance", "75"},
+                               R"({"value 1":"0","value 2":"0","unit 1":"dBm","unit 2":"dBm",
+                       "impedance":"75"})",
+                               LevelRowNames(),
+                               "111.8"},
+                    RecordCase{"level_after_gain",
+                               {"level", "-70", "dBm", "--gain", "30", "--impedance", "75"},
+                               R"({"value":"-70","unit":"dBm","impedance":"75","gain":"30"})",
+                               LevelRowNames(),
+                               "68.8"},
+                    RecordCase{"field",
+                               {"field", "10", "V/m", "--z0", "377"},
+                               R"({"value":"10","unit":"V/m","z0":"377"})",
+                               kFieldRowNames,
+                               "140.0"},
+                    RecordCase{"field_of_a_reading",
+                               {"field", "40", "dB\u00B5V", "--af", "18.5", "--cable", "2"},
+                               R"({"value":"40","unit":"dBuv","z0":"376.730313668","af":"18.5",
+                       "cable":"2","gain":"0","impedance":"50"})",
+                               kFieldRowNames,
+                               "60.5"}),
+    [](const testing::TestParamInfo<RecordCase>& row) { return row.param.name; });
+
+TEST_F(OmbrixProcessTest, SumBatchAsATableKeepsARowForARefusedLine) {
+  const ProcessRun run = Ombrix({"sum", "-", "dBm", "-", "mW", "--format", "tsv"}, "0 1\n0\n");
+  EXPECT_EQ(run.status, 2);
+  ASSERT_EQ(run.out.size(), 3u);
+  EXPECT_THAT(run.out[0], testing::StartsWith("value 1\tvalue 2\tunit 1\tunit 2\timpedance\t"
+                                              "voltage level [dBuv]\t"));
+  EXPECT_THAT(run.out[1], testing::StartsWith("0\t1\tdBm\tmW\t50\t110.0\t"));
+  EXPECT_EQ(run.out[2],
+            "\t\tdBm\tmW\t50" + std::string(18, '\t') + "\texpected 2 numbers, one for each VALUE");
+}
+
 }  // namespace
