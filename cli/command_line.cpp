@@ -449,7 +449,8 @@ std::string HelpText() {
          "           ombrix mismatch 1.5 2\n"
          "  sum      the total power of uncorrelated levels, in all 18 units at Z.\n"
          "           ombrix sum 0 dBm 0 dBm\n"
-         "  field    a plane wave's field in the ten field units: " +
+         "  field    a plane wave's field in the ten field units\n"
+         "           " +
          FieldUnitList() +
          "\n"
          "           (also with \u00B5 and \u00B2). UNIT is one of them, or one of the 18 level\n"
