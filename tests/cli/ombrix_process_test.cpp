@@ -1088,6 +1088,15 @@ INSTANTIATE_TEST_SUITE_P(
                    ""},
                   {"line 2: expected 2 numbers, one for each VALUE"},
                   2},
+        BatchCase{"level_after_gain",
+                  {"level", "-", "dBm", "--gain", "30", "--impedance", "75", "--digits", "4"},
+                  "-70\n",
+                  // 0.1 µW at 75 ohms: 2.739 mV, 36.51 µA.
+                  {"68.75 dBuv\t8.751 dBmV\t-51.25 dBV\t31.25 dBuA\t-28.75 dBmA\t-88.75 "
+                   "dBA\t50.00 dBpW\t-40.00 dBm\t-70.00 dBW\t2739 uV\t2.739 mV\t0.002739 "
+                   "V\t36.51 uA\t0.03651 mA\t3.651E-5 A\t100000 pW\t0.0001000 mW\t1.000E-7 W"},
+                  {},
+                  0},
         BatchCase{"field_values",
                   {"field", "-", "V/m", "--digits", "4"},
                   "10\n",

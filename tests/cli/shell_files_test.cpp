@@ -216,6 +216,12 @@ TEST(ManualTest, ShowsTheProgramsOwnOutputInItsExamples) {
   const ShellRun reflections =
       Shell("printf '1.5\\n2\\n3\\n' | " OMBRIX_EXECUTABLE " reflect vswr -");
   EXPECT_THAT(page, HasSubstr("$ ombrix reflect vswr - < vswr.txt\n" + Squeezed(reflections.out)));
+  for (const char* example : {"reflect vswr 1.5 --all", "load 50 50 --digits 4",
+                              "mismatch 1.5 2 --digits 4", "field 10 V/m --digits 4"}) {
+    const ShellRun run = Shell(std::string(OMBRIX_EXECUTABLE " ") + example);
+    ASSERT_EQ(run.status, 0) << example;
+    EXPECT_THAT(page, HasSubstr(std::string("$ ombrix ") + example + "\n" + Squeezed(run.out)));
+  }
 }
 
 }  // namespace
