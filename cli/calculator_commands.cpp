@@ -56,9 +56,12 @@ std::vector<ResultRecord> WrittenResults(const MemoryPanel& panel) {
   return results;
 }
 
-// Runs one action over its panel and says how it went. `entryName` names each entry field.
+// Runs one action over its panel with its results in `format` and says how it went. The
+// quantities name the results; `entryName` names each entry field.
 template <typename Panel, typename Action, typename EntryName>
-EvaluationRecord Run(Panel& panel, Action action, const RecordLayout& layout, EntryName entryName) {
+EvaluationRecord Run(Panel& panel, const ResultFormat& format, Action action,
+                     const std::vector<Quantity>& quantities, EntryName entryName) {
+  panel.ChooseFormat(format);
   EvaluationRecord record;
   ActionOutcome outcome;
   try {
@@ -73,7 +76,7 @@ EvaluationRecord Run(Panel& panel, Action action, const RecordLayout& layout, En
   using Ending = ActionOutcome::Ending;
   switch (outcome.ending) {
     case Ending::kCompleted:
-      record.results = CompletedResults(panel, layout.results);
+      record.results = CompletedResults(panel, quantities);
       return record;
     case Ending::kNotANumber:
       for (const UnparsedEntry& entry : outcome.unparsed) {
@@ -102,6 +105,21 @@ EvaluationRecord Run(Panel& panel, Action action, const RecordLayout& layout, En
   return record;
 }
 
+// The quantity and unit of each of `count` rows, as the calculator names them.
+std::vector<Quantity> Quantities(int count, RowName (*rowName)(int)) {
+  std::vector<Quantity> quantities;
+  for (int row = 0; row < count; ++row) {
+    const RowName name = rowName(row);
+    quantities.push_back({std::string(name.quantity), std::string(name.unit)});
+  }
+  return quantities;
+}
+
+const std::vector<Quantity>& LevelRowQuantities() {
+  static const std::vector<Quantity> rows = Quantities(kLevelUnitCount, LevelRowName);
+  return rows;
+}
+
 }  // namespace
 
 const RecordLayout& LevelLayout() {
@@ -112,6 +130,12 @@ const RecordLayout& LevelLayout() {
     }
     return levels;
   }();
+  return layout;
+}
+
+const RecordLayout& LevelGainLayout() {
+  static const RecordLayout layout{
+      {"value"}, {"unit", "impedance", "gain"}, false, LevelRowQuantities()};
   return layout;
 }
 
@@ -127,23 +151,50 @@ const RecordLayout& GainLayout() {
   return layout;
 }
 
-const RecordLayout& ReflectionLayout() {
-  static const RecordLayout layout = [] {
-    RecordLayout rows{{"value"}, {"kind"}, false, {}};
-    rows.results.resize(kReflectionRowCount);
-    rows.results[kVswrRow] = {"VSWR", ""};
-    rows.results[kCoefficientRow] = {"reflection coefficient", ""};
-    rows.results[kReturnLossRow] = {"return loss", "dB"};
-    rows.results[kMismatchRow] = {"mismatch loss", "dB"};
-    return rows;
-  }();
+const RecordLayout& ReflectionLayout(int rowCount) {
+  static const RecordLayout windowRows{
+      {"value"}, {"kind"}, false, Quantities(kReflectionRowCount, ReflectionRowName)};
+  static const RecordLayout allRows{
+      {"value"}, {"kind"}, false, Quantities(kAllReflectionRowCount, ReflectionRowName)};
+  return rowCount == kAllReflectionRowCount ? allRows : windowRows;
+}
+
+const RecordLayout& LoadLayout(bool reactanceEntered) {
+  static const std::vector<Quantity> rows = Quantities(kLoadRowCount, LoadRowName);
+  static const RecordLayout withReactance{{"r", "x"}, {"impedance"}, false, rows};
+  static const RecordLayout resistanceAlone{{"r"}, {"x", "impedance"}, false, rows};
+  return reactanceEntered ? withReactance : resistanceAlone;
+}
+
+const RecordLayout& MismatchLayout() {
+  static const RecordLayout layout{
+      {"a", "b"}, {"kind"}, false, Quantities(kMismatchLimitCount, MismatchRowName)};
   return layout;
 }
 
-EvaluationRecord EvaluateLevel(LevelUnit unit, std::string_view impedance, std::string_view value) {
+RecordLayout LevelSumLayout(std::size_t levelCount) {
+  RecordLayout layout{{}, {}, false, LevelRowQuantities()};
+  for (std::size_t level = 1; level <= levelCount; ++level) {
+    layout.entryNames.push_back("value " + std::to_string(level));
+    layout.settingNames.push_back("unit " + std::to_string(level));
+  }
+  layout.settingNames.emplace_back("impedance");
+  return layout;
+}
+
+const RecordLayout& FieldLayout(FieldSource source) {
+  static const std::vector<Quantity> rows = Quantities(kFieldUnitCount, FieldRowName);
+  static const RecordLayout field{{"value"}, {"unit", "z0"}, false, rows};
+  static const RecordLayout reading{
+      {"value"}, {"unit", "z0", "af", "cable", "gain", "impedance"}, false, rows};
+  return source == FieldSource::kFieldUnit ? field : reading;
+}
+
+EvaluationRecord EvaluateLevel(LevelUnit unit, std::string_view impedance, std::string_view value,
+                               const ResultFormat& format) {
   MemoryLevelPanel panel(unit, std::string(impedance), std::string(value));
   EvaluationRecord record =
-      Run(panel, CalculateLevels, LevelLayout(), [&panel](const TextField* field) {
+      Run(panel, format, CalculateLevels, LevelLayout().results, [&panel](const TextField* field) {
         return field == &panel.ImpedanceEntry() ? "impedance" : "VALUE";
       });
   if (record.status == kSuccess) {
@@ -153,17 +204,88 @@ EvaluationRecord EvaluateLevel(LevelUnit unit, std::string_view impedance, std::
   return record;
 }
 
-EvaluationRecord EvaluateGain(std::string_view inputVoltage, std::string_view outputVoltage) {
+EvaluationRecord EvaluateLevelAfterGain(LevelUnit unit, std::string_view impedance,
+                                        std::string_view value, std::string_view gain,
+                                        const ResultFormat& format) {
+  MemoryLevelGainPanel panel(unit, std::string(value), std::string(gain), std::string(impedance));
+  return Run(panel, format, CalculateLevelAfterGain, LevelGainLayout().results,
+             [&panel](const TextField* field) {
+               if (field == &panel.ImpedanceEntry()) return "impedance";
+               return field == &panel.GainEntry() ? "gain" : "VALUE";
+             });
+}
+
+EvaluationRecord EvaluateGain(std::string_view inputVoltage, std::string_view outputVoltage,
+                              const ResultFormat& format) {
   MemoryGainPanel panel{std::string(inputVoltage), std::string(outputVoltage)};
-  return Run(panel, CalculateGain, GainLayout(), [&panel](const TextField* field) {
+  return Run(panel, format, CalculateGain, GainLayout().results, [&panel](const TextField* field) {
     return field == &panel.InputVoltage() ? "VIN" : "VOUT";
   });
 }
 
-EvaluationRecord EvaluateReflection(ReflectionInput inputKind, std::string_view value) {
-  MemoryReflectionPanel panel(inputKind, std::string(value));
-  return Run(panel, CalculateReflection, ReflectionLayout(),
+EvaluationRecord EvaluateReflection(ReflectionInput inputKind, std::string_view value, int rowCount,
+                                    const ResultFormat& format) {
+  MemoryReflectionPanel panel(inputKind, std::string(value), rowCount);
+  return Run(panel, format, CalculateReflection, ReflectionLayout(rowCount).results,
              [](const TextField*) { return "VALUE"; });
+}
+
+EvaluationRecord EvaluateLoad(std::string_view resistance, std::string_view reactance,
+                              std::string_view lineImpedance, const ResultFormat& format) {
+  MemoryLoadPanel panel{std::string(resistance), std::string(reactance),
+                        std::string(lineImpedance)};
+  return Run(panel, format, CalculateLoad, LoadLayout(true).results,
+             [&panel](const TextField* field) {
+               if (field == &panel.Resistance()) return "R";
+               return field == &panel.Reactance() ? "X" : "impedance";
+             });
+}
+
+EvaluationRecord EvaluateMismatch(ReflectionInput inputKind, std::string_view source,
+                                  std::string_view load, const ResultFormat& format) {
+  MemoryMismatchPanel panel(inputKind, std::string(source), std::string(load));
+  return Run(
+      panel, format, CalculateMismatch, MismatchLayout().results,
+      [&panel](const TextField* field) { return field == &panel.SourceEntry() ? "A" : "B"; });
+}
+
+EvaluationRecord EvaluateLevelSum(std::span<const LevelUnit> units,
+                                  std::span<const std::string_view> values,
+                                  std::string_view impedance, const ResultFormat& format) {
+  std::vector<MemoryLevelSumPanel::Level> levels;
+  for (std::size_t i = 0; i < units.size(); ++i)
+    levels.push_back({units[i], std::string(values[i])});
+  MemoryLevelSumPanel panel(std::move(levels), std::string(impedance));
+  return Run(panel, format, CalculateLevelSum, LevelRowQuantities(),
+             [&panel](const TextField* field) {
+               if (field == &panel.ImpedanceEntry()) return std::string("impedance");
+               for (int index = 0; index < panel.LevelCount(); ++index) {
+                 if (field == &panel.LevelEntry(index) && panel.LevelCount() > 1) {
+                   return "VALUE " + std::to_string(index + 1);
+                 }
+               }
+               return std::string("VALUE");
+             });
+}
+
+EvaluationRecord EvaluateField(const FieldEntries& entries, std::string_view value,
+                               const ResultFormat& format) {
+  const std::string waveImpedance(entries.waveImpedance);
+  MemoryFieldPanel panel =
+      entries.source == FieldSource::kFieldUnit
+          ? MemoryFieldPanel(entries.unit, std::string(value), waveImpedance)
+          : MemoryFieldPanel({entries.unit, std::string(value), std::string(entries.impedance),
+                              std::string(entries.antennaFactor), std::string(entries.cableLoss),
+                              std::string(entries.preampGain)},
+                             waveImpedance);
+  return Run(panel, format, CalculateField, FieldLayout(entries.source).results,
+             [&panel](const TextField* field) {
+               if (field == &panel.WaveImpedanceEntry()) return "z0";
+               if (field == &panel.AntennaFactorEntry()) return "af";
+               if (field == &panel.CableLossEntry()) return "cable";
+               if (field == &panel.PreampGainEntry()) return "gain";
+               return field == &panel.ImpedanceEntry() ? "impedance" : "VALUE";
+             });
 }
 
 }  // namespace ombrix::cli

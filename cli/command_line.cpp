@@ -2,18 +2,23 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
+#include <system_error>
+#include <variant>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "cli/field_unit_names.h"
 #include "cli/message_text.h"
 #include "cli/unit_names.h"
 
 namespace ombrix::cli {
 namespace {
 
-constexpr std::array<std::string_view, 3> kCommandNames{"level", "gain", "reflect"};
+constexpr std::array<std::string_view, 7> kCommandNames{"level",    "gain", "reflect", "load",
+                                                        "mismatch", "sum",  "field"};
 
 // A word of the command line as a message shows it.
 std::string Shown(std::string_view word) {
@@ -77,7 +82,43 @@ std::optional<ReflectionInput> FindReflectionInput(std::string_view word) {
   return static_cast<ReflectionInput>(found - kReflectionKindNames.begin());
 }
 
-// The three commands as CLI11 reads them, and the words it reads into.
+// An option that takes one word; given more than once, the last counts.
+void AddValueOption(CLI::App* command, const std::string& name, std::string& value,
+                    const std::string& typeName) {
+  command->add_option(name, value)
+      ->type_name(typeName)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+// The level unit `word` names, or the usage error that says why it names none.
+std::variant<LevelUnit, UsageError> ReadLevelUnit(const std::string& context,
+                                                  const std::string& word) {
+  if (const std::optional<LevelUnit> unit = FindLevelUnit(word)) return *unit;
+  if (const std::optional<std::string> meant = UnitDifferingInCase(word)) {
+    return UsageError{context + Shown(word) + ": did you mean " + *meant + "?"};
+  }
+  return UsageError{context + Shown(word) + ": unknown unit"};
+}
+
+// The first entry that is not "-" where others are: a batch reads all of a command's entries
+// from standard input or none.
+std::optional<std::string> HalfBatchEntry(std::span<const std::string> entries) {
+  const bool anyFromInput = std::ranges::find(entries, kStandardInput) != entries.end();
+  const auto given = std::ranges::find_if(
+      entries, [](const std::string& entry) { return entry != kStandardInput; });
+  if (!anyFromInput || given == entries.end()) return std::nullopt;
+  return *given;
+}
+
+// The count of significant digits that `word` gives, as a result format.
+std::optional<ResultFormat> ReadDigits(std::string_view word) {
+  int digits = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), digits);
+  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  return ResultFormat::WithSignificantDigits(digits);
+}
+
+// The commands as CLI11 reads them, and the words it reads into.
 class Parser {
  public:
   Parser() {
@@ -85,43 +126,81 @@ class Parser {
     app_.allow_extras();  // reported in this program's words, see UnknownWord
     app_.add_flag("--version", version_);
 
-    level_->allow_extras();
     level_->add_option("VALUE", value_)->required();
     level_->add_option("UNIT", unit_)->required();
-    level_->add_option("--impedance", impedance_)
-        ->type_name("Z")
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    gain_->allow_extras();
+    AddValueOption(level_, "--impedance", impedance_, "Z");
+    AddValueOption(level_, "--gain", stageGain_, "DB");
     gain_->add_option("VIN", inputVoltage_)->required();
     gain_->add_option("VOUT", outputVoltage_)->required();
-    reflect_->allow_extras();
     reflect_->add_option("KIND", kind_)->required();
     reflect_->add_option("VALUE", value_)->required();
-    for (CLI::App* command : {level_, gain_, reflect_}) {
-      command->add_option("--format", format_)
-          ->type_name("FORMAT")
-          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-      command->add_option("surplus", surplus_);
+    reflect_->add_flag("--all", allRows_);
+    load_->add_option("R", resistance_)->required();
+    load_->add_option("X", reactance_);
+    AddValueOption(load_, "--impedance", impedance_, "Z0");
+    mismatch_->add_option("A", source_)->required();
+    mismatch_->add_option("B", loadMatch_)->required();
+    mismatch_->add_flag("--coef", coefficients_);
+    sum_->add_option("LEVEL", levelWords_);  // VALUE UNIT pairs, checked in ReadSum
+    AddValueOption(sum_, "--impedance", impedance_, "Z");
+    field_->add_option("VALUE", value_)->required();
+    field_->add_option("UNIT", unit_)->required();
+    AddValueOption(field_, "--af", antennaFactor_, "DB");
+    AddValueOption(field_, "--cable", cableLoss_, "DB");
+    AddValueOption(field_, "--gain", stageGain_, "DB");
+    AddValueOption(field_, "--impedance", impedance_, "Z");
+    AddValueOption(field_, "--z0", waveImpedance_, "OHMS");
+    for (CLI::App* command : Commands()) {
+      command->allow_extras();
+      AddValueOption(command, "--digits", digits_, "N");
+      AddValueOption(command, "--format", format_, "FORMAT");
+      if (command != sum_) command->add_option("surplus", surplus_);
     }
   }
 
   CommandLine Read(std::span<const std::string_view> arguments);
 
  private:
+  std::array<CLI::App*, kCommandNames.size()> Commands() const {
+    return {level_, gain_, reflect_, load_, mismatch_, sum_, field_};
+  }
   CommandLine ReadCommand(const CLI::App& command);
+  CommandLine ReadLevel(const std::string& context, const Presentation& presentation) const;
+  CommandLine ReadGain(const std::string& context, const Presentation& presentation) const;
+  CommandLine ReadReflection(const std::string& context, const Presentation& presentation) const;
+  CommandLine ReadLoad(const std::string& context, const Presentation& presentation) const;
+  CommandLine ReadMismatch(const std::string& context, const Presentation& presentation) const;
+  CommandLine ReadSum(const std::string& context, const Presentation& presentation) const;
+  CommandLine ReadField(const std::string& context, const Presentation& presentation) const;
   std::optional<std::string> UnknownWord() const;
 
   CLI::App app_{"", "ombrix"};
   CLI::App* level_ = app_.add_subcommand("level");
   CLI::App* gain_ = app_.add_subcommand("gain");
   CLI::App* reflect_ = app_.add_subcommand("reflect");
+  CLI::App* load_ = app_.add_subcommand("load");
+  CLI::App* mismatch_ = app_.add_subcommand("mismatch");
+  CLI::App* sum_ = app_.add_subcommand("sum");
+  CLI::App* field_ = app_.add_subcommand("field");
   bool version_ = false;
   std::string value_;
   std::string unit_;
   std::string impedance_ = "50";
+  std::string stageGain_ = "0";
   std::string inputVoltage_;
   std::string outputVoltage_;
   std::string kind_;
+  bool allRows_ = false;
+  std::string resistance_;
+  std::optional<std::string> reactance_;
+  std::string source_;
+  std::string loadMatch_;
+  bool coefficients_ = false;
+  std::vector<std::string> levelWords_;
+  std::string antennaFactor_;
+  std::string cableLoss_ = "0";
+  std::string waveImpedance_ = "376.730313668";
+  std::string digits_;
   std::string format_ = "text";
   std::vector<std::string> surplus_;
 };
@@ -149,10 +228,10 @@ CommandLine Parser::Read(std::span<const std::string_view> arguments) {
   }
   if (const std::optional<std::string> unknown = UnknownWord()) return UsageError{*unknown};
   if (version_) return VersionRequest{};
-  for (const CLI::App* command : {level_, gain_, reflect_}) {
+  for (const CLI::App* command : Commands()) {
     if (command->parsed()) return ReadCommand(*command);
   }
-  return UsageError{"ombrix: missing command: level, gain or reflect"};
+  return UsageError{"ombrix: missing command: level, gain, reflect, load, mismatch, sum or field"};
 }
 
 // The first word that names no command and no option, or nullopt.
@@ -163,7 +242,7 @@ std::optional<std::string> Parser::UnknownWord() const {
     return "ombrix: " + Shown(before.front()) +
            (looksLikeOption ? ": unknown option" : ": unknown command");
   }
-  for (const CLI::App* command : {level_, gain_, reflect_}) {
+  for (const CLI::App* command : Commands()) {
     // What CLI11 leaves over ahead of the "--" before the entries are unknown options.
     const std::vector<std::string> left = command->remaining();
     if (!left.empty() && left.front() != "--") {
@@ -177,32 +256,131 @@ CommandLine Parser::ReadCommand(const CLI::App& command) {
   const std::string context = "ombrix " + command.get_name() + ": ";
   if (!surplus_.empty())
     return UsageError{context + Shown(surplus_.front()) + ": one word too many"};
+  Presentation presentation;
+  if (command.count("--digits") > 0) {
+    const std::optional<ResultFormat> chosen = ReadDigits(digits_);
+    if (!chosen) {
+      return UsageError{context + "--digits " + Shown(digits_) +
+                        ": expected a count of significant digits from 1 to 17"};
+    }
+    presentation.numbers = *chosen;
+  }
   const std::optional<OutputFormat> format = FindOutputFormat(format_);
   if (!format) {
     return UsageError{context + Shown(format_) +
                       ": unknown format, expected text, tsv, csv or json"};
   }
-  if (&command == level_) {
-    if (const std::optional<LevelUnit> unit = FindLevelUnit(unit_)) {
-      return LevelRequest{*unit, impedance_, value_, *format};
-    }
-    if (const std::optional<std::string> meant = UnitDifferingInCase(unit_)) {
-      return UsageError{context + Shown(unit_) + ": did you mean " + *meant + "?"};
-    }
-    return UsageError{context + Shown(unit_) + ": unknown unit"};
+  presentation.format = *format;
+  if (&command == level_) return ReadLevel(context, presentation);
+  if (&command == gain_) return ReadGain(context, presentation);
+  if (&command == reflect_) return ReadReflection(context, presentation);
+  if (&command == load_) return ReadLoad(context, presentation);
+  if (&command == mismatch_) return ReadMismatch(context, presentation);
+  if (&command == sum_) return ReadSum(context, presentation);
+  return ReadField(context, presentation);
+}
+
+CommandLine Parser::ReadLevel(const std::string& context, const Presentation& presentation) const {
+  const std::variant<LevelUnit, UsageError> unit = ReadLevelUnit(context, unit_);
+  if (const auto* error = std::get_if<UsageError>(&unit)) return *error;
+  if (level_->count("--gain") > 0) {
+    return LevelGainRequest{std::get<LevelUnit>(unit), impedance_, value_, stageGain_,
+                            presentation};
   }
-  if (&command == gain_) {
-    if ((inputVoltage_ == kStandardInput) != (outputVoltage_ == kStandardInput)) {
-      const std::string& single = inputVoltage_ == kStandardInput ? outputVoltage_ : inputVoltage_;
-      return UsageError{context + Shown(single) +
-                        ": a batch reads both VIN and VOUT from standard input, as - -"};
+  return LevelRequest{std::get<LevelUnit>(unit), impedance_, value_, presentation};
+}
+
+CommandLine Parser::ReadGain(const std::string& context, const Presentation& presentation) const {
+  if (const std::optional<std::string> given =
+          HalfBatchEntry(std::array{inputVoltage_, outputVoltage_})) {
+    return UsageError{context + Shown(*given) +
+                      ": a batch reads both VIN and VOUT from standard input, as - -"};
+  }
+  return GainRequest{inputVoltage_, outputVoltage_, presentation};
+}
+
+CommandLine Parser::ReadReflection(const std::string& context,
+                                   const Presentation& presentation) const {
+  const std::optional<ReflectionInput> kind = FindReflectionInput(kind_);
+  if (!kind) {
+    return UsageError{context + Shown(kind_) +
+                      ": unknown kind, expected vswr, coef, rl, ml, reflected or transmitted"};
+  }
+  // The window's kinds keep the window's four rows unless all are asked for.
+  const bool allRows = allRows_ || *kind >= kReflectionInputCount;
+  return ReflectionRequest{*kind, value_, allRows ? kAllReflectionRowCount : kReflectionRowCount,
+                           presentation};
+}
+
+CommandLine Parser::ReadLoad(const std::string& context, const Presentation& presentation) const {
+  if (reactance_) {
+    if (const std::optional<std::string> given =
+            HalfBatchEntry(std::array{resistance_, *reactance_})) {
+      return UsageError{context + Shown(*given) +
+                        ": a batch reads both R and X from standard input, as - -"};
     }
-    return GainRequest{inputVoltage_, outputVoltage_, *format};
   }
-  if (const std::optional<ReflectionInput> kind = FindReflectionInput(kind_)) {
-    return ReflectionRequest{*kind, value_, *format};
+  return LoadRequest{resistance_, reactance_, impedance_, presentation};
+}
+
+CommandLine Parser::ReadMismatch(const std::string& context,
+                                 const Presentation& presentation) const {
+  if (const std::optional<std::string> given = HalfBatchEntry(std::array{source_, loadMatch_})) {
+    return UsageError{context + Shown(*given) +
+                      ": a batch reads both A and B from standard input, as - -"};
   }
-  return UsageError{context + Shown(kind_) + ": unknown kind, expected vswr, coef or rl"};
+  return MismatchRequest{coefficients_ ? kCoefficientInput : kVswrInput, source_, loadMatch_,
+                         presentation};
+}
+
+CommandLine Parser::ReadSum(const std::string& context, const Presentation& presentation) const {
+  if (levelWords_.empty()) return UsageError{context + "VALUE UNIT is required"};
+  if (levelWords_.size() % 2 != 0) {
+    return UsageError{context + Shown(levelWords_.back()) + ": a VALUE without its UNIT"};
+  }
+  LevelSumRequest request{{}, {}, impedance_, presentation};
+  for (std::size_t i = 0; i < levelWords_.size(); i += 2) {
+    const std::variant<LevelUnit, UsageError> unit = ReadLevelUnit(context, levelWords_[i + 1]);
+    if (const auto* error = std::get_if<UsageError>(&unit)) return *error;
+    request.units.push_back(std::get<LevelUnit>(unit));
+    request.values.push_back(levelWords_[i]);
+  }
+  if (const std::optional<std::string> given = HalfBatchEntry(request.values)) {
+    return UsageError{context + Shown(*given) +
+                      ": a batch reads every VALUE from standard input, each as -"};
+  }
+  return request;
+}
+
+CommandLine Parser::ReadField(const std::string& context, const Presentation& presentation) const {
+  if (const std::optional<FieldUnit> unit = FindFieldUnit(unit_)) {
+    for (const char* readingOption : {"--af", "--cable", "--gain", "--impedance"}) {
+      if (field_->count(readingOption) > 0) {
+        return UsageError{context + readingOption + ": only a reading in a level unit takes it"};
+      }
+    }
+    return FieldRequest{
+        FieldSource::kFieldUnit, *unit, value_, waveImpedance_, {}, {}, {}, {}, presentation};
+  }
+  if (const std::optional<LevelUnit> unit = FindLevelUnit(unit_)) {
+    if (field_->count("--af") == 0) {
+      return UsageError{context + Shown(unit_) +
+                        ": a reading in a level unit needs --af, the antenna factor in dB"};
+    }
+    return FieldRequest{FieldSource::kReceiverReading,
+                        *unit,
+                        value_,
+                        waveImpedance_,
+                        antennaFactor_,
+                        cableLoss_,
+                        stageGain_,
+                        impedance_,
+                        presentation};
+  }
+  std::optional<std::string> meant = FieldUnitDifferingInCase(unit_);
+  if (!meant) meant = UnitDifferingInCase(unit_);
+  if (meant) return UsageError{context + Shown(unit_) + ": did you mean " + *meant + "?"};
+  return UsageError{context + Shown(unit_) + ": unknown unit"};
 }
 
 std::string UnitList() {
@@ -233,13 +411,21 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
 }
 
 std::string HelpText() {
-  return "Usage: ombrix level VALUE UNIT [--impedance Z] [--format FORMAT]\n"
-         "       ombrix gain VIN VOUT [--format FORMAT]\n"
-         "       ombrix reflect vswr|coef|rl VALUE [--format FORMAT]\n"
+  return "Usage: ombrix level VALUE UNIT [--impedance Z] [--gain DB]\n"
+         "       ombrix gain VIN VOUT\n"
+         "       ombrix reflect vswr|coef|rl|ml|reflected|transmitted VALUE [--all]\n"
+         "       ombrix load R [X] [--impedance Z0]\n"
+         "       ombrix mismatch A B [--coef]\n"
+         "       ombrix sum VALUE UNIT [VALUE UNIT ...] [--impedance Z]\n"
+         "       ombrix field VALUE UNIT [--af DB] [--cable DB] [--gain DB] [--impedance Z]\n"
+         "                    [--z0 OHMS]\n"
          "       ombrix --help | --version\n"
+         "Every command also takes --digits N, each number with N significant digits (1 to 17)\n"
+         "instead of the window's format, and --format FORMAT (text, tsv, csv or json).\n"
          "\n"
          "Prints the texts the calculator's result fields show, one per line.\n"
-         "  level    VALUE in UNIT, in all 18 units at the impedance Z in ohms (default 50).\n"
+         "  level    VALUE in UNIT, in all 18 units at the impedance Z in ohms (default 50);\n"
+         "           with --gain, after a stage of DB decibels (negative for a loss).\n"
          "           UNIT is one of: " +
          UnitList() +
          "\n"
@@ -247,14 +433,38 @@ std::string HelpText() {
          AliasList() +
          "\n"
          "           (a \u00B5 may also be the Greek letter mu).\n"
+         "           ombrix level -70 dBm --gain 30 --impedance 75\n"
          "  gain     the linear, voltage and power gain of VOUT over VIN.\n"
          "  reflect  VSWR, reflection coefficient, return loss and mismatch loss of a VSWR,\n"
-         "           a reflection coefficient or a return loss in dB.\n"
-         "A VALUE of - (for gain: - -) reads one entry (a pair) per line of standard input\n"
-         "and prints one line of results per line, separated by tabs. A line longer\n"
-         "than " +
+         "           a reflection coefficient, a return loss or mismatch loss in dB, or the\n"
+         "           reflected or transmitted power in %; with --all or the last three kinds\n"
+         "           also the reflected and transmitted power.\n"
+         "           ombrix reflect vswr 1.5 --all\n"
+         "  load     the reflection of a load of R + jX ohms (X default 0) on a line of Z0\n"
+         "           ohms (default 50): |reflection coefficient|, its angle in degrees, VSWR,\n"
+         "           return loss, mismatch loss, reflected and transmitted power.\n"
+         "           ombrix load 50 50\n"
+         "  mismatch the largest and smallest level change in dB that a source and a load of\n"
+         "           VSWR A and B (reflection coefficients with --coef) can cause.\n"
+         "           ombrix mismatch 1.5 2\n"
+         "  sum      the total power of uncorrelated levels, in all 18 units at Z.\n"
+         "           ombrix sum 0 dBm 0 dBm\n"
+         "  field    a plane wave's field in the ten field units\n"
+         "           " +
+         FieldUnitList() +
+         "\n"
+         "           (also with \u00B5 and \u00B2). UNIT is one of them, or one of the 18 level\n"
+         "           units for a receiver reading at Z: field [dBuV/m] = reading [dBuV] + DB of\n"
+         "           --af (the antenna factor, then required) + --cable - --gain.\n"
+         "           H = E / Z0, B = mu0 H, S = E^2 / Z0 with mu0 = 1.25663706212e-6 H/m and\n"
+         "           Z0 = mu0 c = 376.730313668 ohms unless --z0 gives another.\n"
+         "           ombrix field 10 V/m\n"
+         "A VALUE of - (for gain and mismatch: - -, for load: - or - -, for sum: - for each\n"
+         "VALUE) reads one entry (a pair, a row) per line of standard input and prints one\n"
+         "line of results per line, separated by tabs. A line longer than " +
          std::to_string(kLongestLine) +
-         " bytes is refused, and the batch goes on.\n"
+         " bytes is\n"
+         "refused, and the batch goes on.\n"
          "--format tsv or csv writes a header row, then one row per entry (per line);\n"
          "json writes one object per entry (per line); text, the default, as above.\n"
          "A decimal comma reads as a point. An entry may begin with a sign; a word -- ends\n"

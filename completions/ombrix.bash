@@ -5,7 +5,8 @@ _ombrix() {
   _init_completion -n = || return
 
   local units='dBuv dBmV dBV dBuA dBmA dBA dBpW dBm dBW uV mV V uA mA A pW mW W dBuV dBµV dBµA dBmW µV µA'
-  local kinds='vswr coef rl'
+  local field_units='dBuV/m V/m dBuA/m A/m dBpT T dBW/m2 W/m2 dBm/m2 mW/cm2 dBµV/m dBµA/m dBW/m² W/m² dBm/m² mW/cm²'
+  local kinds='vswr coef rl ml reflected transmitted'
   local formats='text tsv csv json'
 
   case $prev in
@@ -13,7 +14,7 @@ _ombrix() {
       COMPREPLY=($(compgen -W "$formats" -- "$cur"))
       return
       ;;
-    --impedance)
+    --impedance | --digits | --gain | --af | --cable | --z0)
       return
       ;;
   esac
@@ -26,7 +27,7 @@ _ombrix() {
   local -a entries=()
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      --impedance | --format) ((i++)) ;;
+      --impedance | --format | --digits | --gain | --af | --cable | --z0) ((i++)) ;;
       --*) ;;
       *)
         if [[ -z $command ]]; then
@@ -39,19 +40,30 @@ _ombrix() {
   done
 
   if [[ -z $command ]]; then
-    COMPREPLY=($(compgen -W 'level gain reflect --help --version' -- "$cur"))
+    COMPREPLY=($(compgen -W 'level gain reflect load mismatch sum field --help --version' -- "$cur"))
     return
   fi
   if [[ $cur == --* ]]; then
+    local common='--digits --format --help'
     case $command in
-      level) COMPREPLY=($(compgen -W '--impedance --format --help' -- "$cur")) ;;
-      gain | reflect) COMPREPLY=($(compgen -W '--format --help' -- "$cur")) ;;
+      level) COMPREPLY=($(compgen -W "--impedance --gain $common" -- "$cur")) ;;
+      gain) COMPREPLY=($(compgen -W "$common" -- "$cur")) ;;
+      reflect) COMPREPLY=($(compgen -W "--all $common" -- "$cur")) ;;
+      load | sum) COMPREPLY=($(compgen -W "--impedance $common" -- "$cur")) ;;
+      mismatch) COMPREPLY=($(compgen -W "--coef $common" -- "$cur")) ;;
+      field) COMPREPLY=($(compgen -W "--af --cable --gain --impedance --z0 $common" -- "$cur")) ;;
     esac
     return
   fi
   case $command in
     level)
       ((${#entries[@]} == 1)) && COMPREPLY=($(compgen -W "$units" -- "$cur"))
+      ;;
+    sum)
+      ((${#entries[@]} % 2 == 1)) && COMPREPLY=($(compgen -W "$units" -- "$cur"))
+      ;;
+    field)
+      ((${#entries[@]} == 1)) && COMPREPLY=($(compgen -W "$field_units $units" -- "$cur"))
       ;;
     reflect)
       ((${#entries[@]} == 0)) && COMPREPLY=($(compgen -W "$kinds" -- "$cur"))

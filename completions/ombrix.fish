@@ -1,8 +1,9 @@
 # fish completion for ombrix(1): commands, options, units, reflection kinds and formats.
 
-set -l commands level gain reflect
+set -l commands level gain reflect load mismatch sum field
 set -l units dBuv dBmV dBV dBuA dBmA dBA dBpW dBm dBW uV mV V uA mA A pW mW W dBuV dBµV dBµA dBmW µV µA
-set -l kinds vswr coef rl
+set -l field_units dBuV/m V/m dBuA/m A/m dBpT T dBW/m2 W/m2 dBm/m2 mW/cm2 dBµV/m dBµA/m dBW/m² W/m² dBm/m² mW/cm²
+set -l kinds vswr coef rl ml reflected transmitted
 set -l formats text tsv csv json
 
 # The words after the command that are not options, before the current one.
@@ -13,7 +14,7 @@ function __ombrix_entry_count
     for word in $words[3..-1]
         if test $skip_next = 1
             set skip_next 0
-        else if contains -- $word --impedance --format
+        else if contains -- $word --impedance --format --digits --gain --af --cable --z0
             set skip_next 1
         else if not string match -q -- '--*' $word
             set count (math $count + 1)
@@ -28,7 +29,23 @@ complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -l version -d 
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a level -d 'A level in all 18 units'
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a gain -d 'Linear, voltage and power gain'
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a reflect -d 'VSWR, reflection coefficient, return and mismatch loss'
+complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a load -d 'The reflection of a load R + jX'
+complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a mismatch -d 'The mismatch uncertainty of a source and a load'
+complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a sum -d 'The total of uncorrelated levels'
+complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a field -d 'A plane wave in the ten field units'
 complete -c ombrix -n "__fish_seen_subcommand_from $commands" -l format -x -a "$formats" -d 'Output format'
-complete -c ombrix -n "__fish_seen_subcommand_from level" -l impedance -x -d 'Reference impedance in ohms'
+complete -c ombrix -n "__fish_seen_subcommand_from $commands" -l digits -x -d 'Significant digits of every number, 1 to 17'
+complete -c ombrix -n "__fish_seen_subcommand_from level sum" -l impedance -x -d 'Reference impedance in ohms'
+complete -c ombrix -n "__fish_seen_subcommand_from load" -l impedance -x -d 'Line impedance in ohms'
+complete -c ombrix -n "__fish_seen_subcommand_from field" -l impedance -x -d 'Impedance of a reading in ohms'
+complete -c ombrix -n "__fish_seen_subcommand_from level" -l gain -x -d 'Gain of a stage in dB'
+complete -c ombrix -n "__fish_seen_subcommand_from field" -l gain -x -d 'Preamplifier gain in dB'
+complete -c ombrix -n "__fish_seen_subcommand_from field" -l af -x -d 'Antenna factor in dB'
+complete -c ombrix -n "__fish_seen_subcommand_from field" -l cable -x -d 'Cable loss in dB'
+complete -c ombrix -n "__fish_seen_subcommand_from field" -l z0 -x -d 'Wave impedance in ohms'
+complete -c ombrix -n "__fish_seen_subcommand_from reflect" -l all -d 'The reflected and transmitted power too'
+complete -c ombrix -n "__fish_seen_subcommand_from mismatch" -l coef -d 'A and B are reflection coefficients'
 complete -c ombrix -n "__fish_seen_subcommand_from level; and test (__ombrix_entry_count) = 1" -a "$units" -d 'Unit'
+complete -c ombrix -n "__fish_seen_subcommand_from sum; and test (math (__ombrix_entry_count) % 2) = 1" -a "$units" -d 'Unit'
+complete -c ombrix -n "__fish_seen_subcommand_from field; and test (__ombrix_entry_count) = 1" -a "$field_units $units" -d 'Unit'
 complete -c ombrix -n "__fish_seen_subcommand_from reflect; and test (__ombrix_entry_count) = 0" -a "$kinds" -d 'Kind'

@@ -391,7 +391,9 @@ TEST_P(UsageTest, NamesTheWrongWordAndPointsToTheHelp) {
 INSTANTIATE_TEST_SUITE_P(
     Words, UsageTest,
     testing::Values(
-        UsageCase{"no_command", {}, "ombrix: missing command: level, gain or reflect"},
+        UsageCase{"no_command",
+                  {},
+                  "ombrix: missing command: level, gain, reflect, load, mismatch, sum or field"},
         UsageCase{"unknown_command", {"convert", "1"}, "ombrix: convert: unknown command"},
         UsageCase{"unknown_program_option", {"--verbose"}, "ombrix: --verbose: unknown option"},
         UsageCase{"unknown_unit", {"level", "1", "parsec"}, "ombrix level: parsec: unknown unit"},
@@ -422,7 +424,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "ombrix level: --impedance: 1 required Z missing"},
         UsageCase{"unknown_reflection_kind",
                   {"reflect", "swr", "2"},
-                  "ombrix reflect: swr: unknown kind, expected vswr, coef or rl"},
+                  "ombrix reflect: swr: unknown kind, expected vswr, coef, rl, ml, reflected or "
+                  "transmitted"},
         UsageCase{"unknown_format",
                   {"reflect", "vswr", "2", "--format", "xml"},
                   "ombrix reflect: xml: unknown format, expected text, tsv, csv or json"},
@@ -437,7 +440,8 @@ TEST_F(OmbrixProcessTest, HelpAndVersionGoToStandardOutput) {
   const ProcessRun help = Ombrix({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_THAT(help.out,
-              testing::Contains("       ombrix reflect vswr|coef|rl VALUE [--format FORMAT]"));
+              testing::Contains(
+                  "       ombrix reflect vswr|coef|rl|ml|reflected|transmitted VALUE [--all]"));
   EXPECT_THAT(help.out, testing::Contains(
                             HasSubstr("also dBuV dB\u00B5V = dBuv, dB\u00B5A = dBuA, dBmW = dBm")));
   EXPECT_EQ(Ombrix({"level", "--help"}).out, help.out);
@@ -806,6 +810,459 @@ TEST_F(OmbrixProcessTest, StopsWithStatus74WhenTheReaderHasGone) {
   close(pipeEnds[1]);
   EXPECT_EQ(run.status, 74);
   EXPECT_EQ(run.err, "ombrix: write error: Broken pipe\n");
+}
+
+// The toolbox: worked values from the textbook definitions, with four or five digits where
+// the window's format would hide the digits that tell a right value from a near one.
+INSTANTIATE_TEST_SUITE_P(
+    Toolbox, ResultsTest,
+    testing::Values(
+        // g = 0.5 / 2.5 = 0.2: g² = 4 %, 1 − g² = 96 %.
+        Case{"reflect_vswr_all_rows",
+             {"reflect", "vswr", "1.5", "--all"},
+             {"1.5 ", "2.000E-1 ", "14.0 dB", "1.773E-1 dB", "4.0 %", "96.0 %"}},
+        Case{"reflect_vswr_keeps_four_rows",
+             {"reflect", "vswr", "1.5"},
+             {"1.5 ", "2.000E-1 ", "14.0 dB", "1.773E-1 dB"}},
+        Case{"reflect_reflected_power",
+             {"reflect", "reflected", "4"},
+             {"1.5 ", "2.000E-1 ", "14.0 dB", "1.773E-1 dB", "4.0 %", "96.0 %"}},
+        Case{"reflect_transmitted_power",
+             {"reflect", "Transmitted", "96"},
+             {"1.5 ", "2.000E-1 ", "14.0 dB", "1.773E-1 dB", "4.0 %", "96.0 %"}},
+        // 10^(−3.0103/10) = 1/2 of the power lost: g = 1/√2, VSWR = (1 + g)/(1 − g) = 5.828.
+        Case{"reflect_mismatch_loss_3_dB",
+             {"reflect", "ml", "3.0103", "--digits", "4"},
+             {"5.828 ", "0.7071 ", "3.010 dB", "3.010 dB", "50.00 %", "50.00 %"}},
+        // g = 0.02 / 2.02: return loss 40.086 dB, mismatch loss −10·log10(1 − g²).
+        Case{"reflect_digits",
+             {"reflect", "vswr", "1.02", "--digits", "4"},
+             {"1.020 ", "0.009901 ", "40.09 dB", "0.0004258 dB"}},
+        Case{"reflect_default_format",
+             {"reflect", "vswr", "1.02"},
+             {"1.0 ", "9.901E-3 ", "40.1 dB", "4.258E-4 dB"}},
+        // Γ = j50 / (100 + j50) = 0.2 + 0.4j.
+        Case{"load_50_plus_j50",
+             {"load", "50", "50", "--digits", "4"},
+             {"0.4472", "63.43 deg", "2.618", "6.990 dB", "0.9691 dB", "20.00 %", "80.00 %"}},
+        Case{"load_resistive",
+             {"load", "75"},
+             {"2.000E-1", "0 deg", "1.5", "14.0 dB", "1.773E-1 dB", "4.0 %", "96.0 %"}},
+        Case{"load_on_a_75_ohm_line",
+             {"load", "50", "--impedance", "75"},
+             {"2.000E-1", "180.0 deg", "1.5", "14.0 dB", "1.773E-1 dB", "4.0 %", "96.0 %"}},
+        Case{"load_matched",
+             {"load", "50", "0"},
+             {"0", "INF", "1.0", "INF", "0 dB", "0 %", "100.0 %"}},
+        Case{"load_short",
+             {"load", "0"},
+             {"1.0", "180.0 deg", "INF", "0 dB", "INF", "100.0 %", "0 %"}},
+        Case{"load_pure_reactance",
+             {"load", "0", "-50"},
+             {"1.0", "-90.0 deg", "INF", "0 dB", "INF", "100.0 %", "0 %"}},
+        // Γa·Γb = 0.2 · 1/3: 20·log10(1 ± 1/15).
+        Case{"mismatch_vswr",
+             {"mismatch", "1.5", "2", "--digits", "4"},
+             {"0.5606 dB", "-0.5993 dB"}},
+        Case{"mismatch_coefficients",
+             {"mismatch", "0.5", "0.5", "--coef", "--digits", "4"},
+             {"1.938 dB", "-2.499 dB"}},
+        Case{"mismatch_matched", {"mismatch", "1", "1"}, {"0 dB", "0 dB"}},
+        // H = E / Z0, B = µ0·H, S = E² / Z0 with Z0 = 376.730313668 ohms.
+        Case{"field_10_volts_per_meter",
+             {"field", "10", "V/m", "--digits", "4"},
+             {"140.0 dBuV/m", "10.00 V/m", "88.48 dBuA/m", "0.02654 A/m", "90.46 dBpT",
+              "3.336E-8 T", "-5.760 dBW/m2", "0.2654 W/m2", "24.24 dBm/m2", "0.02654 mW/cm2"}},
+        Case{"field_with_377_ohms",
+             {"field", "10", "V/m", "--z0", "377", "--digits", "4"},
+             {"140.0 dBuV/m", "10.00 V/m", "88.47 dBuA/m", "0.02653 A/m", "90.46 dBpT",
+              "3.333E-8 T", "-5.763 dBW/m2", "0.2653 W/m2", "24.24 dBm/m2", "0.02653 mW/cm2"}},
+        Case{"field_power_density_with_superscript",
+             {"field", "1", "W/m\u00B2", "--digits", "4"},
+             {"145.8 dBuV/m", "19.41 V/m", "94.24 dBuA/m", "0.05152 A/m", "96.22 dBpT",
+              "6.474E-8 T", "0 dBW/m2", "1.000 W/m2", "30.00 dBm/m2", "0.1000 mW/cm2"}},
+        // −60 dBm at 50 ohms is 46.990 dBuV: + 12 + 1.5 − 20 dB.
+        Case{"field_of_a_reading",
+             {"field", "-60", "dBm", "--af", "12", "--cable", "1.5", "--gain", "20", "--digits",
+              "5"},
+             {"40.490 dBuV/m", "0.00010580 V/m", "-11.031 dBuA/m", "2.8084E-7 A/m", "-9.0467 dBpT",
+              "3.5291E-13 T", "-105.27 dBW/m2", "2.9713E-11 W/m2", "-75.271 dBm/m2",
+              "2.9713E-12 mW/cm2"}},
+        Case{"field_reading_with_zero_antenna_factor",
+             {"field", "40", "dB\u00B5V", "--af", "0", "--digits", "4"},
+             {"40.00 dBuV/m", "0.0001000 V/m", "-11.52 dBuA/m", "2.654E-7 A/m", "-9.536 dBpT",
+              "3.336E-13 T", "-105.8 dBW/m2", "2.654E-11 W/m2", "-75.76 dBm/m2",
+              "2.654E-12 mW/cm2"}},
+        Case{"gain_digits",
+             {"gain", "3", "1", "--digits", "5"},
+             {"0.33333", "-9.5424 dB", "-4.7712 dB"}}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Toolbox, LevelTest,
+    testing::Values(
+        LevelCase{"level_digits",
+                  {"level", "0", "dBm", "--digits", "3"},
+                  {{0, "107 dBuv"}, {11, "0.224 V"}}},
+        // −40 dBm is 0.1 µW, at 75 ohms √(7.5e-6) V = 68.75 dBuV.
+        LevelCase{"level_after_gain",
+                  {"level", "-70", "dBm", "--gain", "30", "--impedance", "75", "--digits", "4"},
+                  {{0, "68.75 dBuv"}, {7, "-40.00 dBm"}}},
+        LevelCase{"level_after_loss", {"level", "0", "dBm", "--gain", "-3"}, {{7, "-3.0 dBm"}}},
+        LevelCase{"level_after_no_gain", {"level", "1", "V", "--gain", "0"}, {{11, "1.0 V"}}},
+        LevelCase{"sum_of_a_level_with_itself",
+                  {"sum", "0", "dBm", "0", "dBm", "--digits", "4"},
+                  {{7, "3.010 dBm"}, {16, "2.000 mW"}}},
+        LevelCase{"sum_in_two_units", {"sum", "1", "mW", "0", "dBm"}, {{16, "2.0 mW"}}},
+        LevelCase{"sum_of_one_level", {"sum", "10", "dBm"}, {{7, "10.0 dBm"}}},
+        // 20 mW each at 50 ohms: 40 mW, √(0.04 · 50) V.
+        LevelCase{"sum_of_voltages",
+                  {"sum", "1", "V", "1", "V", "--impedance", "50", "--digits", "4"},
+                  {{11, "1.414 V"}, {16, "40.00 mW"}}}),
+    [](const testing::TestParamInfo<LevelCase>& row) { return row.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Toolbox, ErrorTest,
+    testing::Values(
+        ErrorCase{"mismatch_loss_0_refused", {"reflect", "ml", "0"}, {}, {"Input >0 required"}, 2},
+        ErrorCase{"reflected_power_100_refused",
+                  {"reflect", "reflected", "100"},
+                  {},
+                  {"Input >0 and <100 required"},
+                  2},
+        ErrorCase{"transmitted_power_0_refused",
+                  {"reflect", "transmitted", "0"},
+                  {},
+                  {"Input >0 and <100 required"},
+                  2},
+        ErrorCase{
+            "negative_resistance_refused", {"load", "-1", "5"}, {}, {"Resistance >=0 required"}, 2},
+        ErrorCase{"line_impedance_0_refused",
+                  {"load", "50", "--impedance", "0"},
+                  {},
+                  {"Impedance >0 required"},
+                  2},
+        ErrorCase{"load_entries_in_reading_order",
+                  {"load", "r", "x", "--impedance", "z"},
+                  {},
+                  {"R \"r\"", "X \"x\"", "impedance \"z\""},
+                  2},
+        ErrorCase{"resistance_beyond_double_range",
+                  {"load", "1e400"},
+                  {},
+                  {"Floating point overflow."},
+                  3},
+        ErrorCase{"vswr_below_1_refused", {"mismatch", "0.5", "2"}, {}, {"Input >=1 required"}, 2},
+        ErrorCase{"coefficient_above_1_refused",
+                  {"mismatch", "0.5", "1.5", "--coef"},
+                  {},
+                  {"Input >=0 and <=1 required"},
+                  2},
+        ErrorCase{"sum_names_the_value",
+                  {"sum", "0", "dBm", "abc", "dBm"},
+                  {},
+                  {"VALUE 2 \"abc\" is not a number: unexpected character at position 1"},
+                  2},
+        ErrorCase{"gain_stage_not_a_number",
+                  {"level", "0", "dBm", "--gain", "x"},
+                  {},
+                  {"gain \"x\" is not a number"},
+                  2},
+        ErrorCase{"wave_impedance_0_refused",
+                  {"field", "1", "V/m", "--z0", "0"},
+                  {},
+                  {"Wave impedance >0 required"},
+                  2},
+        ErrorCase{"antenna_factor_not_a_number",
+                  {"field", "40", "dBuv", "--af", "x"},
+                  {},
+                  {"af \"x\" is not a number"},
+                  2}),
+    [](const testing::TestParamInfo<ErrorCase>& row) { return row.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Toolbox, UsageTest,
+    testing::Values(
+        UsageCase{"reading_without_antenna_factor",
+                  {"field", "40", "dBm"},
+                  "ombrix field: dBm: a reading in a level unit needs --af, the antenna factor "
+                  "in dB"},
+        UsageCase{"field_unit_with_antenna_factor",
+                  {"field", "10", "V/m", "--af", "3"},
+                  "ombrix field: --af: only a reading in a level unit takes it"},
+        UsageCase{"field_unit_in_other_case",
+                  {"field", "10", "v/M"},
+                  "ombrix field: v/M: did you mean V/m?"},
+        UsageCase{"level_unit_in_other_case_for_a_field",
+                  {"field", "10", "DBM", "--af", "3"},
+                  "ombrix field: DBM: did you mean dBm?"},
+        UsageCase{
+            "unknown_field_unit", {"field", "10", "V/cm"}, "ombrix field: V/cm: unknown unit"},
+        UsageCase{"sum_without_levels", {"sum"}, "ombrix sum: VALUE UNIT is required"},
+        UsageCase{"sum_value_without_unit",
+                  {"sum", "0", "dBm", "3"},
+                  "ombrix sum: 3: a VALUE without its UNIT"},
+        UsageCase{"sum_unknown_unit",
+                  {"sum", "0", "dBm", "3", "dbm"},
+                  "ombrix sum: dbm: did you mean dBm?"},
+        UsageCase{"sum_half_a_batch",
+                  {"sum", "-", "dBm", "3", "dBm"},
+                  "ombrix sum: 3: a batch reads every VALUE from standard input, each as -"},
+        UsageCase{"load_half_a_batch",
+                  {"load", "50", "-"},
+                  "ombrix load: 50: a batch reads both R and X from standard input, as - -"},
+        UsageCase{"mismatch_half_a_batch",
+                  {"mismatch", "-", "2"},
+                  "ombrix mismatch: 2: a batch reads both A and B from standard input, as - -"},
+        UsageCase{"mismatch_missing_load", {"mismatch", "1.5"}, "ombrix mismatch: B is required"},
+        UsageCase{"load_extra_entry", {"load", "1", "2", "3"}, "ombrix load: 3: one word too many"},
+        UsageCase{"all_rows_only_for_reflect",
+                  {"load", "1", "--all"},
+                  "ombrix load: --all: unknown option"},
+        UsageCase{"digits_0",
+                  {"level", "1", "dBm", "--digits", "0"},
+                  "ombrix level: --digits 0: expected a count of significant digits from 1 to 17"},
+        UsageCase{"digits_18",
+                  {"sum", "1", "dBm", "--digits=18"},
+                  "ombrix sum: --digits 18: expected a count of significant digits from 1 to 17"},
+        UsageCase{
+            "digits_not_a_count",
+            {"gain", "1", "2", "--digits", "4.5"},
+            "ombrix gain: --digits 4.5: expected a count of significant digits from 1 to 17"}),
+    [](const testing::TestParamInfo<UsageCase>& row) { return row.param.name; });
+
+struct BatchCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string input;
+  std::vector<std::string> out;
+  std::vector<std::string> errors;  // the lines of standard error
+  int status;
+
+  friend void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ToolboxBatchTest : public OmbrixProcessTest, public testing::WithParamInterface<BatchCase> {};
+
+TEST_P(ToolboxBatchTest, PrintsALinePerLine) {
+  const BatchCase& c = GetParam();
+  const ProcessRun run = Ombrix(c.arguments, c.input);
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.out, c.out);
+  EXPECT_EQ(Lines(run.err), c.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ToolboxBatchTest,
+    testing::Values(
+        BatchCase{"reflect_new_kind",
+                  {"reflect", "reflected", "-"},
+                  "4\n0\n",
+                  {"1.5 \t2.000E-1 \t14.0 dB\t1.773E-1 dB\t4.0 %\t96.0 %", ""},
+                  {"line 2: Input >0 and <100 required"},
+                  2},
+        BatchCase{"load_resistance_alone",
+                  {"load", "-", "--digits", "3"},
+                  "75\n",
+                  {"0.200\t0 deg\t1.50\t14.0 dB\t0.177 dB\t4.00 %\t96.0 %"},
+                  {},
+                  0},
+        BatchCase{"load_pairs",
+                  {"load", "-", "-"},
+                  "75 0\n50\n",
+                  {"2.000E-1\t0 deg\t1.5\t14.0 dB\t1.773E-1 dB\t4.0 %\t96.0 %", ""},
+                  {"line 2: expected two numbers, R and X"},
+                  2},
+        BatchCase{"mismatch_pairs",
+                  {"mismatch", "-", "-", "--digits", "4"},
+                  "1.5\t2\n",
+                  {"0.5606 dB\t-0.5993 dB"},
+                  {},
+                  0},
+        BatchCase{"sum_rows",
+                  {"sum", "-", "dBm", "-", "mW"},
+                  "0 1\n0\n",
+                  {"110.0 dBuv\t50.0 dBmV\t-10.0 dBV\t76.0 dBuA\t16.0 dBmA\t-44.0 dBA\t93.0 "
+                   "dBpW\t3.0 dBm\t-27.0 dBW\t316228.0 uV\t316.2 mV\t3.162E-1 V\t6324.6 uA\t6.3 "
+                   "mA\t6.325E-3 A\t2E9 pW\t2.0 mW\t2.000E-3 W",
+                   ""},
+                  {"line 2: expected 2 numbers, one for each VALUE"},
+                  2},
+        BatchCase{"level_after_gain",
+                  {"level", "-", "dBm", "--gain", "30", "--impedance", "75", "--digits", "4"},
+                  "-70\n",
+                  // 0.1 µW at 75 ohms: 2.739 mV, 36.51 µA.
+                  {"68.75 dBuv\t8.751 dBmV\t-51.25 dBV\t31.25 dBuA\t-28.75 dBmA\t-88.75 "
+                   "dBA\t50.00 dBpW\t-40.00 dBm\t-70.00 dBW\t2739 uV\t2.739 mV\t0.002739 "
+                   "V\t36.51 uA\t0.03651 mA\t3.651E-5 A\t100000 pW\t0.0001000 mW\t1.000E-7 W"},
+                  {},
+                  0},
+        BatchCase{"field_values",
+                  {"field", "-", "V/m", "--digits", "4"},
+                  "10\n",
+                  {"140.0 dBuV/m\t10.00 V/m\t88.48 dBuA/m\t0.02654 A/m\t90.46 dBpT\t3.336E-8 "
+                   "T\t-5.760 dBW/m2\t0.2654 W/m2\t24.24 dBm/m2\t0.02654 mW/cm2"},
+                  {},
+                  0}),
+    [](const testing::TestParamInfo<BatchCase>& row) { return row.param.name; });
+
+TEST_F(OmbrixProcessTest, HelpShowsEveryToolWithAnExampleAndTheFieldConstants) {
+  const ProcessRun help = Ombrix({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* example :
+       {"ombrix level -70 dBm --gain 30 --impedance 75", "ombrix reflect vswr 1.5 --all",
+        "ombrix load 50 50", "ombrix mismatch 1.5 2", "ombrix sum 0 dBm 0 dBm",
+        "ombrix field 10 V/m"}) {
+    EXPECT_THAT(help.out, testing::Contains(testing::EndsWith(example)));
+  }
+  EXPECT_THAT(help.out, testing::Contains(HasSubstr("mu0 = 1.25663706212e-6 H/m")));
+  EXPECT_THAT(help.out, testing::Contains(HasSubstr("376.730313668 ohms")));
+  EXPECT_THAT(help.out, testing::Contains(HasSubstr("--digits N")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Toolbox, JsonTest,
+    testing::Values(JsonCase{"matched_load_without_reactance",
+                             {"load", "50", "--format", "json"},
+                             R"({"inputs":{"r":"50","x":"0","impedance":"50"},"results":[
+             {"quantity":"reflection coefficient magnitude","unit":null,"text":"0","value":0},
+             {"quantity":"reflection coefficient angle","unit":"deg","text":"INF","value":null},
+             {"quantity":"VSWR","unit":null,"text":"1.0","value":1},
+             {"quantity":"return loss","unit":"dB","text":"INF","value":null},
+             {"quantity":"mismatch loss","unit":"dB","text":"0","value":0},
+             {"quantity":"reflected power","unit":"%","text":"0","value":0},
+             {"quantity":"transmitted power","unit":"%","text":"100.0","value":100}]})"},
+                    JsonCase{"matched_source_and_load",
+                             {"mismatch", "1", "1", "--format", "json"},
+                             R"({"inputs":{"a":"1","b":"1","kind":"vswr"},"results":[
+             {"quantity":"largest level change","unit":"dB","text":"0","value":0},
+             {"quantity":"smallest level change","unit":"dB","text":"0","value":0}]})"},
+                    JsonCase{"refused_load",
+                             {"load", "-1", "2", "--format", "json"},
+                             R"({"inputs":{"r":"-1","x":"2","impedance":"50"},"error":{
+             "message":"Resistance >=0 required","position":null}})"},
+                    JsonCase{"sum_names_each_value",
+                             {"sum", "0", "dBm", "x", "mW", "--format", "json"},
+                             R"({"inputs":{"value 1":"0","value 2":"x","unit 1":"dBm","unit 2":"mW",
+             "impedance":"50"},"error":{
+             "message":"VALUE 2 \"x\" is not a number: unexpected character at position 1",
+             "position":1}})"}),
+    [](const testing::TestParamInfo<JsonCase>& row) { return row.param.name; });
+
+struct RecordCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string inputs;                                      // a JSON object
+  std::vector<std::pair<std::string, std::string>> names;  // each result's quantity and unit
+  std::string firstText;
+
+  friend void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ToolboxRecordTest : public OmbrixProcessTest,
+                          public testing::WithParamInterface<RecordCase> {};
+
+// Each result is named as its calculator names the row; a unit of "" is written null.
+TEST_P(ToolboxRecordTest, NamesTheInputsAndEachResult) {
+  const RecordCase& c = GetParam();
+  std::vector<std::string> arguments = c.arguments;
+  arguments.insert(arguments.end(), {"--format", "json"});
+  const ProcessRun run = Ombrix(arguments);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.out.size(), 1u);
+  const nlohmann::json record = nlohmann::json::parse(run.out[0]);
+  EXPECT_EQ(record["inputs"], nlohmann::json::parse(c.inputs));
+  const nlohmann::json& results = record["results"];
+  ASSERT_EQ(results.size(), c.names.size());
+  for (std::size_t row = 0; row < c.names.size(); ++row) {
+    EXPECT_EQ(results[row]["quantity"], c.names[row].first) << row;
+    const nlohmann::json unit =
+        c.names[row].second.empty() ? nlohmann::json(nullptr) : nlohmann::json(c.names[row].second);
+    EXPECT_EQ(results[row]["unit"], unit) << row;
+  }
+  EXPECT_EQ(results[0]["text"], c.firstText);
+}
+
+std::vector<std::pair<std::string, std::string>> LevelRowNames() {
+  const std::vector<std::string> quantities{"voltage level", "current level", "power level",
+                                            "voltage",       "current",       "power"};
+  const std::vector<std::string> units{"dBuv", "dBmV", "dBV", "dBuA", "dBmA", "dBA",
+                                       "dBpW", "dBm",  "dBW", "uV",   "mV",   "V",
+                                       "uA",   "mA",   "A",   "pW",   "mW",   "W"};
+  std::vector<std::pair<std::string, std::string>> names;
+  for (std::size_t unit = 0; unit < units.size(); ++unit)
+    names.emplace_back(quantities[unit / 3], units[unit]);
+  return names;
+}
+
+const std::vector<std::pair<std::string, std::string>> kFieldRowNames{
+    {"electric field strength", "dBuV/m"}, {"electric field strength", "V/m"},
+    {"magnetic field strength", "dBuA/m"}, {"magnetic field strength", "A/m"},
+    {"magnetic flux density", "dBpT"},     {"magnetic flux density", "T"},
+    {"power density", "dBW/m2"},           {"power density", "W/m2"},
+    {"power density", "dBm/m2"},           {"power density", "mW/cm2"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Toolbox, ToolboxRecordTest,
+    testing::Values(RecordCase{"reflect_all_rows",
+                               {"reflect", "vswr", "1.5", "--all"},
+                               R"({"value":"1.5","kind":"vswr"})",
+                               {{"VSWR", ""},
+                                {"reflection coefficient", ""},
+                                {"return loss", "dB"},
+                                {"mismatch loss", "dB"},
+                                {"reflected power", "%"},
+                                {"transmitted power", "%"}},
+                               "1.5"},
+                    RecordCase{"load_with_reactance",
+                               {"load", "50", "50", "--impedance", "75", "--digits", "3"},
+                               R"({"r":"50","x":"50","impedance":"75"})",
+                               {{"reflection coefficient magnitude", ""},
+                                {"reflection coefficient angle", "deg"},
+                                {"VSWR", ""},
+                                {"return loss", "dB"},
+                                {"mismatch loss", "dB"},
+                                {"reflected power", "%"},
+                                {"transmitted power", "%"}},
+                               "0.415"},  // |(−25 + j50) / (125 + j50)|
+                    RecordCase{"mismatch_of_coefficients",
+                               {"mismatch", "0.5", "0.5", "--coef"},
+                               R"({"a":"0.5","b":"0.5","kind":"coef"})",
+                               {{"largest level change", "dB"}, {"smallest level change", "dB"}},
+                               "1.9"},
+                    RecordCase{"sum",
+                               {"sum", "0", "dBm", "0", "dBmW", "--impedance", "75"},
+                               R"({"value 1":"0","value 2":"0","unit 1":"dBm","unit 2":"dBm",
+                       "impedance":"75"})",
+                               LevelRowNames(),
+                               "111.8"},
+                    RecordCase{"level_after_gain",
+                               {"level", "-70", "dBm", "--gain", "30", "--impedance", "75"},
+                               R"({"value":"-70","unit":"dBm","impedance":"75","gain":"30"})",
+                               LevelRowNames(),
+                               "68.8"},
+                    RecordCase{"field",
+                               {"field", "10", "V/m", "--z0", "377"},
+                               R"({"value":"10","unit":"V/m","z0":"377"})",
+                               kFieldRowNames,
+                               "140.0"},
+                    RecordCase{"field_of_a_reading",
+                               {"field", "40", "dB\u00B5V", "--af", "18.5", "--cable", "2"},
+                               R"({"value":"40","unit":"dBuv","z0":"376.730313668","af":"18.5",
+                       "cable":"2","gain":"0","impedance":"50"})",
+                               kFieldRowNames,
+                               "60.5"}),
+    [](const testing::TestParamInfo<RecordCase>& row) { return row.param.name; });
+
+TEST_F(OmbrixProcessTest, SumBatchAsATableKeepsARowForARefusedLine) {
+  const ProcessRun run = Ombrix({"sum", "-", "dBm", "-", "mW", "--format", "tsv"}, "0 1\n0\n");
+  EXPECT_EQ(run.status, 2);
+  ASSERT_EQ(run.out.size(), 3u);
+  EXPECT_THAT(run.out[0], testing::StartsWith("value 1\tvalue 2\tunit 1\tunit 2\timpedance\t"
+                                              "voltage level [dBuv]\t"));
+  EXPECT_THAT(run.out[1], testing::StartsWith("0\t1\tdBm\tmW\t50\t110.0\t"));
+  EXPECT_EQ(run.out[2],
+            "\t\tdBm\tmW\t50" + std::string(18, '\t') + "\texpected 2 numbers, one for each VALUE");
 }
 
 }  // namespace

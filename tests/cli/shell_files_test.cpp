@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "arithmetic/field_strength.h"
 #include "arithmetic/level_units.h"
+#include "calculators/field_calculator.h"
 #include "cli/command_line.h"
 #include "cli/output_formats.h"
 #include "cli/unit_names.h"
@@ -55,7 +57,9 @@ const std::filesystem::path kCompletions = OMBRIX_COMPLETIONS_DIR;
 // Every word a user may complete after `ombrix`, from the program's own tables.
 std::vector<std::string> ProgramWords() {
   ombrix::InitLevelUnits();
-  std::vector<std::string> words{"level",    "gain",   "reflect",  "--impedance",
+  std::vector<std::string> words{"level",    "gain",   "reflect",  "load",        "mismatch",
+                                 "sum",      "field",  "--all",    "--coef",      "--af",
+                                 "--cable",  "--gain", "--z0",     "--impedance", "--digits",
                                  "--format", "--help", "--version"};
   for (int unit = 0; unit < ombrix::LevelUnitNames.Count(); ++unit)
     words.push_back(ombrix::LevelUnitNames.Name(unit));
@@ -65,6 +69,8 @@ std::vector<std::string> ProgramWords() {
     words.emplace_back(kind);
   for (std::string_view format : ombrix::cli::kOutputFormatNames)
     words.emplace_back(format);
+  for (int unit = 0; unit < ombrix::kFieldUnitCount; ++unit)
+    words.emplace_back(ombrix::FieldRowName(unit).unit);
   return words;
 }
 
@@ -139,13 +145,18 @@ std::string BashOffers(const std::string& line) {
 TEST(BashCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
   if (!std::filesystem::exists(kBashCompletionLibrary))
     GTEST_SKIP() << "bash-completion is not installed";
-  EXPECT_EQ(BashOffers("ombrix "), "level gain reflect --help --version ");
+  EXPECT_EQ(BashOffers("ombrix "), "level gain reflect load mismatch sum field --help --version ");
   EXPECT_EQ(BashOffers("ombrix level 0 dBm"), "dBmV dBmA dBm dBmW ");
   EXPECT_EQ(BashOffers("ombrix level --impedance 75 0 m"), "mV mA mW ");
   EXPECT_EQ(BashOffers("ombrix level "), "");  // the value is the user's
-  EXPECT_EQ(BashOffers("ombrix reflect "), "vswr coef rl ");
+  EXPECT_EQ(BashOffers("ombrix reflect "), "vswr coef rl ml reflected transmitted ");
+  EXPECT_EQ(BashOffers("ombrix sum 0 dBm 3 m"), "mV mA mW ");
+  EXPECT_EQ(BashOffers("ombrix sum 0 dBm 3 mW "), "");  // the next value is the user's
+  EXPECT_EQ(BashOffers("ombrix field --z0 377 10 V/"), "V/m ");
+  EXPECT_EQ(BashOffers("ombrix field 10 V/m --a"), "--af ");
+  EXPECT_EQ(BashOffers("ombrix mismatch 1.5 2 --c"), "--coef ");
   EXPECT_EQ(BashOffers("ombrix gain 1 2 --format "), "text tsv csv json ");
-  EXPECT_EQ(BashOffers("ombrix gain --"), "--format --help ");
+  EXPECT_EQ(BashOffers("ombrix gain --"), "--digits --format --help ");
   EXPECT_EQ(BashOffers("ombrix level 0 dBm --format=j"), "json ");
 }
 
@@ -156,7 +167,8 @@ TEST(FishCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
                  "; complete -C \"" + line + "\"' | cut -f 1 | sort | tr '\\n' ' '")
         .out;
   };
-  EXPECT_EQ(offers("ombrix reflect "), "coef rl vswr ");
+  EXPECT_EQ(offers("ombrix reflect "), "coef ml reflected rl transmitted vswr ");
+  EXPECT_EQ(offers("ombrix sum 0 dBm 0 dBm"), "dBm dBmA dBmV dBmW ");
   EXPECT_EQ(offers("ombrix level 0 dBm"), "dBm dBmA dBmV dBmW ");
   EXPECT_EQ(offers("ombrix level 0 --format="),
             "--format=csv --format=json --format=text --format=tsv ");
@@ -204,6 +216,12 @@ TEST(ManualTest, ShowsTheProgramsOwnOutputInItsExamples) {
   const ShellRun reflections =
       Shell("printf '1.5\\n2\\n3\\n' | " OMBRIX_EXECUTABLE " reflect vswr -");
   EXPECT_THAT(page, HasSubstr("$ ombrix reflect vswr - < vswr.txt\n" + Squeezed(reflections.out)));
+  for (const char* example : {"reflect vswr 1.5 --all", "load 50 50 --digits 4",
+                              "mismatch 1.5 2 --digits 4", "field 10 V/m --digits 4"}) {
+    const ShellRun run = Shell(std::string(OMBRIX_EXECUTABLE " ") + example);
+    ASSERT_EQ(run.status, 0) << example;
+    EXPECT_THAT(page, HasSubstr(std::string("$ ombrix ") + example + "\n" + Squeezed(run.out)));
+  }
 }
 
 }  // namespace
