@@ -123,13 +123,7 @@ const std::vector<Quantity>& LevelRowQuantities() {
 }  // namespace
 
 const RecordLayout& LevelLayout() {
-  static const RecordLayout layout = [] {
-    RecordLayout levels{{"value"}, {"unit", "impedance"}, true, {}};
-    for (int unit = 0; unit < LevelResultNames.Count(); ++unit) {
-      levels.results.push_back({"level", LevelResultNames.Name(unit)});
-    }
-    return levels;
-  }();
+  static const RecordLayout layout{{"value"}, {"unit", "impedance"}, true, LevelRowQuantities()};
   return layout;
 }
 

@@ -517,6 +517,18 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
+std::vector<std::pair<std::string, std::string>> LevelRowNames() {
+  const std::vector<std::string> quantities{"voltage level", "current level", "power level",
+                                            "voltage",       "current",       "power"};
+  const std::vector<std::string> units{"dBuv", "dBmV", "dBV", "dBuA", "dBmA", "dBA",
+                                       "dBpW", "dBm",  "dBW", "uV",   "mV",   "V",
+                                       "uA",   "mA",   "A",   "pW",   "mW",   "W"};
+  std::vector<std::pair<std::string, std::string>> names;
+  for (std::size_t unit = 0; unit < units.size(); ++unit)
+    names.emplace_back(quantities[unit / 3], units[unit]);
+  return names;
+}
+
 TEST_F(OmbrixProcessTest, JsonOfALevelHoldsTheTextsAndTheNumbersBehindThem) {
   const std::vector<std::string> texts = Ombrix({"level", "0", "dBm"}).out;
   const ProcessRun run = Ombrix({"level", "0", "dBm", "--format", "json"});
@@ -534,7 +546,7 @@ TEST_F(OmbrixProcessTest, JsonOfALevelHoldsTheTextsAndTheNumbersBehindThem) {
   for (std::size_t row = 0; row < results.size(); ++row) {
     const nlohmann::json& result = results[row];
     SCOPED_TRACE(texts[row]);
-    EXPECT_EQ(result["quantity"], "level");
+    EXPECT_EQ(result["quantity"], LevelRowNames()[row].first);
     const std::string text = result["text"];
     EXPECT_EQ(text + " " + result["unit"].get<std::string>(), texts[row]);
     // The value is written in the fewest digits that read back to the same double, and the
@@ -613,17 +625,17 @@ TEST_F(OmbrixProcessTest, JsonOfALevelNamesTheUnitAndTheImpedanceUsed) {
   EXPECT_EQ(record["inputs"],
             nlohmann::json::parse(R"({"value":"20","unit":"dBuv","impedance":"0"})"));
   EXPECT_EQ(record["impedance"], 50);
-  EXPECT_EQ(
-      record["results"][0],
-      nlohmann::json::parse(R"({"quantity":"level","unit":"dBuv","text":"20.0","value":20})"));
+  EXPECT_EQ(record["results"][0],
+            nlohmann::json::parse(
+                R"({"quantity":"voltage level","unit":"dBuv","text":"20.0","value":20})"));
   const ProcessRun infinite =
       Ombrix({"level", "1", "dBm", "--impedance", "1e6000", "--format", "json"});
   ASSERT_EQ(infinite.out.size(), 1u);
   const nlohmann::json withoutImpedance = nlohmann::json::parse(infinite.out[0]);
   EXPECT_TRUE(withoutImpedance["impedance"].is_null());
-  EXPECT_EQ(
-      withoutImpedance["results"][3],
-      nlohmann::json::parse(R"({"quantity":"level","unit":"dBuA","text":"-INF","value":null})"));
+  EXPECT_EQ(withoutImpedance["results"][3],
+            nlohmann::json::parse(
+                R"({"quantity":"current level","unit":"dBuA","text":"-INF","value":null})"));
 }
 
 TEST_F(OmbrixProcessTest, JsonBatchKeepsOneRecordPerLine) {
@@ -688,10 +700,11 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"csv_quotes_quotes_and_joins_two_errors",
                   {"level", "1\"", "V", "--impedance", "x", "--format", "csv"},
                   "",
-                  "value,unit,impedance,impedance used,level [dBuv],level [dBmV],level "
-                  "[dBV],level [dBuA],level [dBmA],level [dBA],level [dBpW],level [dBm],level "
-                  "[dBW],level [uV],level [mV],level [V],level [uA],level [mA],level [A],level "
-                  "[pW],level [mW],level [W],error\r\n"
+                  "value,unit,impedance,impedance used,voltage level [dBuv],voltage level [dBmV],"
+                  "voltage level [dBV],current level [dBuA],current level [dBmA],current level "
+                  "[dBA],power level [dBpW],power level [dBm],power level [dBW],voltage [uV],"
+                  "voltage [mV],voltage [V],current [uA],current [mA],current [A],power [pW],"
+                  "power [mW],power [W],error\r\n"
                   "\"1\"\"\",V,x,,,,,,,,,,,,,,,,,,,,\"impedance \"\"x\"\" is not a number: "
                   "unexpected character at position 1; VALUE \"\"1\"\"\"\" is not a number: "
                   "unexpected character at position 2\"\r\n"},
@@ -699,10 +712,11 @@ INSTANTIATE_TEST_SUITE_P(
             "tsv_escapes_tabs_in_a_line",
             {"level", "-", "dBm", "--format", "tsv", "--impedance", "1e6000"},
             "1\t2\n1\n",
-            "value\tunit\timpedance\timpedance used\tlevel [dBuv]\tlevel [dBmV]\tlevel "
-            "[dBV]\tlevel [dBuA]\tlevel [dBmA]\tlevel [dBA]\tlevel [dBpW]\tlevel "
-            "[dBm]\tlevel [dBW]\tlevel [uV]\tlevel [mV]\tlevel [V]\tlevel [uA]\tlevel "
-            "[mA]\tlevel [A]\tlevel [pW]\tlevel [mW]\tlevel [W]\terror\n"
+            "value\tunit\timpedance\timpedance used\tvoltage level [dBuv]\tvoltage level "
+            "[dBmV]\tvoltage level [dBV]\tcurrent level [dBuA]\tcurrent level [dBmA]\tcurrent "
+            "level [dBA]\tpower level [dBpW]\tpower level [dBm]\tpower level [dBW]\tvoltage "
+            "[uV]\tvoltage [mV]\tvoltage [V]\tcurrent [uA]\tcurrent [mA]\tcurrent [A]\tpower "
+            "[pW]\tpower [mW]\tpower [W]\terror\n"
             "1\\t2\tdBm\t1e6000\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tVALUE "
             "\"1\\\\x092\" is not a number: unexpected character at position 2\n"
             "1\tdBm\t1e6000\tINF\tINF\tINF\tINF\t-INF\t-INF\t-INF\t91.0\t1.0\t-29.0\tINF\tINF\t"
@@ -1181,18 +1195,6 @@ TEST_P(ToolboxRecordTest, NamesTheInputsAndEachResult) {
     EXPECT_EQ(results[row]["unit"], unit) << row;
   }
   EXPECT_EQ(results[0]["text"], c.firstText);
-}
-
-std::vector<std::pair<std::string, std::string>> LevelRowNames() {
-  const std::vector<std::string> quantities{"voltage level", "current level", "power level",
-                                            "voltage",       "current",       "power"};
-  const std::vector<std::string> units{"dBuv", "dBmV", "dBV", "dBuA", "dBmA", "dBA",
-                                       "dBpW", "dBm",  "dBW", "uV",   "mV",   "V",
-                                       "uA",   "mA",   "A",   "pW",   "mW",   "W"};
-  std::vector<std::pair<std::string, std::string>> names;
-  for (std::size_t unit = 0; unit < units.size(); ++unit)
-    names.emplace_back(quantities[unit / 3], units[unit]);
-  return names;
 }
 
 const std::vector<std::pair<std::string, std::string>> kFieldRowNames{
