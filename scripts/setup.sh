@@ -4,7 +4,7 @@
 readonly OMBRIX_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-  qt6-base-dev fonts-wine
+  qt6-base-dev qt6-svg-dev fonts-wine
 )
 
 # What the scripts that run the real window under a virtual display need on top.
