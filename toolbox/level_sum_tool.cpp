@@ -50,11 +50,13 @@ class LevelSumTool : public ToolPage {
   }
 
   void RestoreFrom(const QSettings& settings) override {
-    const int count = settings.value(Key() + '/' + kCountKey, LevelCount()).toInt();
-    std::vector<Level> levels = Levels();
-    levels.resize(static_cast<std::size_t>(std::clamp(count, 1, kMostLevels)),
-                  {QStringLiteral("0"), kDbm});
-    ShowLevels(levels);
+    const int count =
+        std::clamp(settings.value(Key() + '/' + kCountKey, LevelCount()).toInt(), 1, kMostLevels);
+    if (count != LevelCount()) {
+      std::vector<Level> levels = Levels();
+      levels.resize(static_cast<std::size_t>(count), {QStringLiteral("0"), kDbm});
+      ShowLevels(levels);
+    }
     ToolPage::RestoreFrom(settings);
   }
 

@@ -86,10 +86,12 @@ ToolPage::ToolPage(QString key, const QString& title, const QString& summary, QW
 
 void ToolPage::SetDigits(int digits) {
   digits_ = digits;
+  live_ = true;
   Recalculate();
 }
 
 void ToolPage::Recalculate() {
+  if (!live_) return;
   for (EntryLine* line : Entries())
     line->ShowProblem({});
   status_->clear();

@@ -46,6 +46,8 @@ class ToolPage : public QWidget {
   QString Title() const { return title_->text(); }
 
   // Runs the tool's calculator over the page with results of `digits` significant digits.
+  // Until the first call the page shows no results and does not follow its entries, so that
+  // building and restoring it computes nothing.
   void SetDigits(int digits);
   void Recalculate();
 
@@ -100,6 +102,7 @@ class ToolPage : public QWidget {
 
   QString key_;
   int digits_ = kDefaultDigits;
+  bool live_ = false;
   QLabel* title_;
   QGridLayout* entryGrid_;
   int nextGridRow_ = 0;

@@ -18,6 +18,7 @@ namespace {
 constexpr char kToolKey[] = "window/tool";
 constexpr char kDigitsKey[] = "window/digits";
 constexpr char kGeometryKey[] = "window/geometry";
+constexpr QSize kFirstRunSize(1100, 760);
 
 }  // namespace
 
@@ -63,11 +64,7 @@ ToolboxWindow::ToolboxWindow(QString settingsFile, QWidget* parent)
   sides->addLayout(right, 1);
 
   connect(tools_, &QListWidget::currentRowChanged, stack_, &QStackedWidget::setCurrentIndex);
-  connect(digits_, &QSpinBox::valueChanged, this, [this](int digits) {
-    for (ToolPage* page : pages_)
-      page->SetDigits(digits);
-  });
-  for (int tool = 0; tool < ToolCount() && tool < 9; ++tool) {
+  for (int tool = 0; tool < ToolCount(); ++tool) {
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + tool)), this);
     connect(shortcut, &QShortcut::activated, this, [this, tool] {
       tools_->setCurrentRow(tool);
@@ -79,6 +76,10 @@ ToolboxWindow::ToolboxWindow(QString settingsFile, QWidget* parent)
   RestoreSettings();
   for (ToolPage* page : pages_)
     page->SetDigits(digits_->value());
+  connect(digits_, &QSpinBox::valueChanged, this, [this](int digits) {
+    for (ToolPage* page : pages_)
+      page->SetDigits(digits);
+  });
   ApplyFocusOrder();
 }
 
@@ -117,9 +118,8 @@ void ToolboxWindow::RestoreSettings() {
   if (tool >= 0 && tool < ToolCount()) tools_->setCurrentRow(tool);
   digits_->setValue(settings.value(kDigitsKey, ToolPage::kDefaultDigits).toInt());
   if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
-    // First run: the size the layouts ask for, within the screen.
-    const QSize available = screen()->availableSize();
-    resize(sizeHint().boundedTo(available * 0.9).expandedTo(QSize(960, 640).boundedTo(available)));
+    // First run: room for the largest tool beside the list, within the screen.
+    resize(kFirstRunSize.boundedTo(screen()->availableSize() * 0.9));
   }
 }
 
