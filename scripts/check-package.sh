@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it on this machine and checks it as a user meets it:
-# the installed desktop entry and AppStream metadata validate, the entry's icon is there,
-# its command is found on PATH and starts the window (offscreen), and the installed ombrix
-# computes. Removes the package again at the end, also when a check fails. It installs
+# for the window and the toolbox, the installed desktop entry and AppStream metadata
+# validate, the entry's icon is there, its command is found on PATH and starts the program
+# (offscreen); and the installed ombrix computes. Removes the package again at the end, also when a check fails. It installs
 # into the system, so it runs as root, on a machine that can be spared for it (CI).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,36 +45,38 @@ check() {
   fi
 }
 
-installed_file() {
-  dpkg -L "$package" | grep -m 1 -E "$1"
+installed_files() {
+  dpkg -L "$package" | grep -E "$1"
 }
-desktop=$(installed_file '^/usr/share/applications/[^/]+\.desktop$')
-metainfo=$(installed_file '^/usr/share/metainfo/[^/]+\.metainfo\.xml$')
+mapfile -t desktops < <(installed_files '^/usr/share/applications/[^/]+\.desktop$')
+mapfile -t metainfos < <(installed_files '^/usr/share/metainfo/[^/]+\.metainfo\.xml$')
+
+# entry_value FILE KEY: the value of KEY in the desktop entry FILE.
 entry_value() {
-  sed -n "s/^$1=//p;T;q" "$desktop"
+  sed -n "s/^$2=//p;T;q" "$1"
 }
 
 icon_installed() {
-  compgen -G "/usr/share/icons/hicolor/*/apps/$(entry_value Icon).*" >/dev/null
+  compgen -G "/usr/share/icons/hicolor/*/apps/$(entry_value "$1" Icon).*" >/dev/null
 }
 
 exec_command() {
-  entry_value Exec | cut -d ' ' -f 1
+  entry_value "$1" Exec | cut -d ' ' -f 1
 }
 
 # The command is the package's own program, not one that happens to be on PATH already.
 exec_on_path() {
   local program
-  program=$(command -v "$(exec_command)") && dpkg -S "$program" | grep -q "^$package:"
+  program=$(command -v "$(exec_command "$1")") && dpkg -S "$program" | grep -q "^$package:"
 }
 
-window_starts() {
+program_starts() {
   local pid
-  QT_QPA_PLATFORM=offscreen "$(exec_command)" &
+  QT_QPA_PLATFORM=offscreen "$(exec_command "$1")" &
   pid=$!
   sleep 2
   if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid" || echo "The window ended early with status $?." >&2
+    wait "$pid" || echo "The program ended early with status $?." >&2
     return 1
   fi
   kill "$pid"
@@ -94,7 +96,7 @@ ombrix_level_first_line() {
 release_matches_package() {
   local version
   version=$(dpkg-query -W -f='${Version}' "$package")
-  grep -q "<release version=\"$version\"" "$metainfo"
+  grep -q "<release version=\"$version\"" "$1"
 }
 
 # The build machine has the font anyway; what counts is that the package brings it along.
@@ -102,12 +104,19 @@ depends_on_font() {
   dpkg-query -W -f='${Depends}' "$package" | grep -qw fonts-wine
 }
 
-check "desktop entry validates ($desktop)" desktop-file-validate "$desktop"
-check "AppStream metadata validates ($metainfo)" appstreamcli validate --no-net "$metainfo"
-check "AppStream metadata names this release" release_matches_package
-check "desktop entry's icon is installed" icon_installed
-check "desktop entry's command is the package's, on PATH" exec_on_path
-check "window starts from the desktop entry's command and keeps running" window_starts
+check "two desktop entries, the window's and the toolbox's" test "${#desktops[@]}" -eq 2
+check "two AppStream metadata files" test "${#metainfos[@]}" -eq 2
+for metainfo in "${metainfos[@]}"; do
+  check "AppStream metadata validates ($metainfo)" appstreamcli validate --no-net "$metainfo"
+  check "AppStream metadata names this release ($metainfo)" release_matches_package "$metainfo"
+done
+for desktop in "${desktops[@]}"; do
+  program=$(entry_value "$desktop" Name)
+  check "desktop entry validates ($desktop)" desktop-file-validate "$desktop"
+  check "$program: the entry's icon is installed" icon_installed "$desktop"
+  check "$program: the entry's command is the package's, on PATH" exec_on_path "$desktop"
+  check "$program starts from the entry's command and keeps running" program_starts "$desktop"
+done
 check "ombrix level 0 dBm prints 107.0 dBuv first" ombrix_level_first_line
 check "the package depends on the window's font" depends_on_font
 
