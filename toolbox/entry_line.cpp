@@ -5,9 +5,8 @@
 namespace ombrix::toolbox {
 namespace {
 
-// The tint of a field that holds no number, and the colour of the line that says why.
+// The tint of a field that holds no number.
 const QColor kProblemField{255, 228, 225};
-const QColor kProblemText{176, 0, 32};
 
 }  // namespace
 
@@ -47,7 +46,7 @@ void EntryLine::Place(QGridLayout& grid, int row, QWidget* unit) {
   field_->setMinimumWidth(field_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
   problem_->setAccessibleName(caption_->text() + QObject::tr(" problem"));
   QPalette problemPalette = problem_->palette();
-  problemPalette.setColor(QPalette::WindowText, kProblemText);
+  problemPalette.setColor(QPalette::WindowText, kProblemTextColour);
   problem_->setPalette(problemPalette);
   // The line keeps its height while empty, so that the rows below do not move as one types.
   problem_->setMinimumHeight(problem_->fontMetrics().height());
@@ -81,9 +80,10 @@ void EntryLine::ShowProblem(const QString& why) {
 }
 
 void EntryLine::SetEnabled(bool enabled) {
-  for (QWidget* widget : {static_cast<QWidget*>(caption_), static_cast<QWidget*>(field_)})
-    widget->setEnabled(enabled);
+  caption_->setEnabled(enabled);
+  field_->setEnabled(enabled);
   if (unitLabel_ != nullptr) unitLabel_->setEnabled(enabled);
+  if (units_ != nullptr) units_->setEnabled(enabled);
 }
 
 std::vector<QWidget*> EntryLine::FocusOrder() const {

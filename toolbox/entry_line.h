@@ -3,6 +3,7 @@
 // number. The field's text is the user's alone: the calculators read a copy of it.
 #pragma once
 
+#include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -13,6 +14,9 @@
 #include <vector>
 
 namespace ombrix::toolbox {
+
+// The colour of a line that says why something was not computed.
+inline const QColor kProblemTextColour{176, 0, 32};
 
 struct EntrySpec {
   QString key;      // names the entry in the settings file
@@ -42,7 +46,6 @@ class EntryLine {
 
   // Marks the field and shows `why` under it; an empty text unmarks it.
   void ShowProblem(const QString& why);
-  bool HasProblem() const { return !problem_->text().isEmpty(); }
 
   void SetEnabled(bool enabled);
   // The entry's controls that take the keyboard focus, in reading order.

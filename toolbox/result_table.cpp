@@ -35,14 +35,18 @@ ResultTable::ResultTable(const std::vector<ResultName>& rows, int columns, QWidg
 
     number->setTextInteractionFlags(Qt::TextSelectableByMouse);
     number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Room for a number of 17 digits with its sign, point and exponent.
     number->setMinimumWidth(
-        fontMetrics().horizontalAdvance(QStringLiteral("-0.0000000000000000E-0000")) / 2);
+        fontMetrics().horizontalAdvance(QStringLiteral("-0.0000000000000000E-000")));
     number->setAccessibleName(caption);
     quantity->setAccessibleName(caption);
     unit->setAccessibleName(caption + tr(" unit"));
     copy->setText(tr("Copy"));
-    copy->setAccessibleName(tr("Copy %1").arg(name.quantity));
-    copy->setToolTip(tr("Copy the %1").arg(name.quantity));
+    // Rows of one quantity differ by their unit: "Copy voltage level in dBuv".
+    const QString what =
+        name.unit.isEmpty() ? name.quantity : tr("%1 in %2").arg(name.quantity, name.unit);
+    copy->setAccessibleName(tr("Copy %1").arg(what));
+    copy->setToolTip(tr("Copy the %1").arg(what));
     copy->setEnabled(false);
     connect(copy, &QToolButton::clicked, number,
             [number] { QApplication::clipboard()->setText(number->text()); });

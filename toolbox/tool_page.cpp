@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <cassert>
 #include <stdexcept>
@@ -54,7 +55,7 @@ ToolPage::ToolPage(QString key, const QString& title, const QString& summary, QW
   status_->setAccessibleName(tr("Status"));
   status_->setWordWrap(true);
   QPalette statusPalette = status_->palette();
-  statusPalette.setColor(QPalette::WindowText, QColor(176, 0, 32));
+  statusPalette.setColor(QPalette::WindowText, kProblemTextColour);
   status_->setPalette(statusPalette);
 
   copyAll_->setAccessibleName(tr("Copy all entries and results"));
@@ -251,9 +252,14 @@ void ToolPage::FollowEdits(EntryLine& line) {
 }
 
 void ToolPage::SaveChart() {
-  const QString file = QFileDialog::getSaveFileName(
-      this, tr("Save the Smith chart"), tr("smith-chart.svg"), tr("SVG (*.svg);;PNG (*.png)"));
+  const QString svg = tr("SVG drawing (*.svg)");
+  const QString png = tr("PNG picture (*.png)");
+  QString format = svg;
+  QString file = QFileDialog::getSaveFileName(this, tr("Save the Smith chart"),
+                                              tr("smith-chart.svg"), svg + ";;" + png, &format);
   if (file.isEmpty()) return;
+  // A name without an extension takes that of the format chosen.
+  if (QFileInfo(file).suffix().isEmpty()) file += format == png ? ".png" : ".svg";
   constexpr int kSavedSize = 600;
   if (!chart_->Save(file, kSavedSize, devicePixelRatioF())) {
     toolkit::Application::Instance().Show({toolkit::Application::Instance().Title(),

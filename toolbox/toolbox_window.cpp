@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "arithmetic/number_text.h"
 #include "toolbox/tools.h"
 
 namespace ombrix::toolbox {
@@ -19,6 +20,8 @@ constexpr char kToolKey[] = "window/tool";
 constexpr char kDigitsKey[] = "window/digits";
 constexpr char kGeometryKey[] = "window/geometry";
 constexpr QSize kFirstRunSize(1100, 760);
+// Room for the list, the entries and a few results; the rest scrolls.
+constexpr QSize kMinimumSize(720, 480);
 
 }  // namespace
 
@@ -29,12 +32,13 @@ ToolboxWindow::ToolboxWindow(QString settingsFile, QWidget* parent)
       digits_(new QSpinBox(this)),
       stack_(new QStackedWidget(this)) {
   setWindowTitle(tr("Harnwick Ombrix Toolbox"));
+  setMinimumSize(kMinimumSize);
   setAccessibleName(windowTitle());
 
   tools_->setAccessibleName(tr("Tools"));
   tools_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
-  digits_->setRange(kMinDigits, kMaxDigits);
+  digits_->setRange(ResultFormat::kMinDigits, ResultFormat::kMaxDigits);
   digits_->setValue(ToolPage::kDefaultDigits);
   digits_->setAccessibleName(tr("Significant digits of every result"));
   auto* digitsCaption = new QLabel(tr("Significant &digits"), this);

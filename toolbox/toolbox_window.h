@@ -19,9 +19,6 @@ namespace ombrix::toolbox {
 
 class ToolboxWindow : public QWidget {
  public:
-  static constexpr int kMinDigits = 1;
-  static constexpr int kMaxDigits = 17;
-
   // The settings are read from and written to the INI file `settingsFile`.
   explicit ToolboxWindow(QString settingsFile, QWidget* parent = nullptr);
 
