@@ -17,6 +17,9 @@ ResultTable::ResultTable(const std::vector<ResultName>& rows, int columns, QWidg
   sides->setContentsMargins(0, 0, 0, 0);
   sides->setSpacing(fontMetrics().horizontalAdvance(QStringLiteral("MMM")));
   const int perColumn = (static_cast<int>(rows.size()) + columns - 1) / columns;
+  // Room for a number of 17 digits with its sign, point and exponent.
+  const int numberWidth =
+      fontMetrics().horizontalAdvance(QStringLiteral("-0.0000000000000000E-000"));
   QGridLayout* grid = nullptr;
   rows_.reserve(rows.size());
   for (const ResultName& name : rows) {
@@ -35,9 +38,7 @@ ResultTable::ResultTable(const std::vector<ResultName>& rows, int columns, QWidg
 
     number->setTextInteractionFlags(Qt::TextSelectableByMouse);
     number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Room for a number of 17 digits with its sign, point and exponent.
-    number->setMinimumWidth(
-        fontMetrics().horizontalAdvance(QStringLiteral("-0.0000000000000000E-000")));
+    number->setMinimumWidth(numberWidth);
     number->setAccessibleName(caption);
     quantity->setAccessibleName(caption);
     unit->setAccessibleName(caption + tr(" unit"));
