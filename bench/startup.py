@@ -1,22 +1,32 @@
 #!/usr/bin/env python3
-"""Start-up time of harnwick-ombrix beside a plain Qt window with as many controls.
+"""Start-up time of harnwick-ombrix, or of harnwick-ombrix-toolbox, beside a plain Qt window
+with as many controls.
 
 Each program is built with a probe (bench/first_paint_probe.cpp) that prints the steady clock
 once its first window has been painted; the time is taken from just before the process is
 started. Both run under one Xvfb server, alternately, after one warm-up run each; the
-figures are medians of the runs.
+figures are medians of the runs. The toolbox runs with a fresh settings folder, as on a
+first run.
 
-usage: startup.py BUILD_DIR [RUNS]
+usage: startup.py BUILD_DIR [RUNS] [--toolbox]
 """
 import os
+import tempfile
 import statistics
 import subprocess
 import sys
 import time
 
-PROGRAMS = {
-    "harnwick-ombrix": "bench/harnwick-ombrix-startup",
-    "plain Qt window": "bench/plain-qt-startup",
+# The program measured, then its yardstick.
+PAIRS = {
+    "window": {
+        "harnwick-ombrix": "bench/harnwick-ombrix-startup",
+        "plain Qt window": "bench/plain-qt-startup",
+    },
+    "toolbox": {
+        "harnwick-ombrix-toolbox": "bench/harnwick-ombrix-toolbox-startup",
+        "plain Qt toolbox": "bench/plain-qt-toolbox-startup",
+    },
 }
 
 
@@ -34,18 +44,23 @@ def start_display():
 def milliseconds_to_first_paint(program, environment):
     started = time.monotonic_ns()
     result = subprocess.run([program], env=environment, capture_output=True, text=True,
-                            timeout=60, check=True)
+                            timeout=60)
+    if result.returncode != 0:
+        sys.exit(f"{program} ended with status {result.returncode}:\n{result.stderr}")
     return (int(result.stdout.split()[-1]) - started) / 1e6
 
 
 def main():
-    build = sys.argv[1]
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+    arguments = [argument for argument in sys.argv[1:] if argument != "--toolbox"]
+    programs = PAIRS["toolbox" if "--toolbox" in sys.argv else "window"]
+    build = arguments[0]
+    runs = int(arguments[1]) if len(arguments) > 1 else 10
     server, display = start_display()
-    environment = dict(os.environ, DISPLAY=display)
+    configuration = tempfile.TemporaryDirectory()
+    environment = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=configuration.name)
     environment.pop("QT_QPA_PLATFORM", None)
     try:
-        paths = {name: os.path.join(build, path) for name, path in PROGRAMS.items()}
+        paths = {name: os.path.join(build, path) for name, path in programs.items()}
         for path in paths.values():
             milliseconds_to_first_paint(path, environment)
         times = {name: [] for name in paths}
@@ -55,12 +70,14 @@ def main():
     finally:
         server.terminate()
         server.wait()
+        configuration.cleanup()
 
     medians = {name: statistics.median(values) for name, values in times.items()}
     for name, values in times.items():
-        print(f"{name:16} median {medians[name]:7.1f} ms   runs: "
+        print(f"{name:24} median {medians[name]:7.1f} ms   runs: "
               + " ".join(f"{value:.1f}" for value in values))
-    ratio = medians["harnwick-ombrix"] / medians["plain Qt window"]
+    program, yardstick = programs
+    ratio = medians[program] / medians[yardstick]
     print(f"ratio {ratio:.3f} (goal: at most 1.15)")
 
 

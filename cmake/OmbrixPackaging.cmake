@@ -1,7 +1,8 @@
 # The Debian package, made by CPack from the install rules: `cpack` in a configured build
 # directory (scripts/package.sh does it all) writes harnwick-ombrix_<version>_<arch>.deb.
-# dpkg-shlibdeps works out the libraries the two programs link (Qt 6, the C++ run-time);
-# fonts-wine is declared by hand, because the window takes its Tahoma face from there.
+# dpkg-shlibdeps works out the libraries the three programs link (Qt 6, Qt SVG for the
+# toolbox, the C++ run-time); fonts-wine is declared by hand, because the window takes its
+# Tahoma face from there.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME harnwick-ombrix)
 set(CPACK_PACKAGE_CONTACT "Harnwick Ombrix developers")
@@ -14,6 +15,11 @@ calculator that turns an input and an output voltage into linear, voltage and
 power gain; and a reflection calculator that turns a VSWR, a reflection
 coefficient or a return loss into VSWR, reflection coefficient, return loss
 and mismatch loss. Every number is computed in extended precision.
+.
+Harnwick Ombrix Toolbox, a window of its own, adds reflected and transmitted
+power, the reflection of a load impedance on a Smith chart, mismatch
+uncertainty, the sum of levels, a level after a gain or loss and field
+strength for EMC work.
 .
 The same calculators are available on the command line as ombrix.]])
 set(CPACK_STRIP_FILES ON)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that each source folder includes only the folders below it (docs/design.md), and
-# that Qt stays inside the toolkit and the window: the shared include root would let an
-# upward include compile. Prints each offending include and fails if there is one.
+# that Qt stays inside the toolkit, the window and the toolbox: the shared include root would
+# let an upward include compile. Prints each offending include and fails if there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +13,7 @@ declare -A allowed=(
   [cli]="arithmetic entry calculators"
   [toolkit]=""
   [window]="arithmetic entry calculators toolkit"
+  [toolbox]="arithmetic entry calculators toolkit"
 )
 # The window speaks Qt only through the toolkit and the value types of its interface.
 readonly window_qt='^(QString|QStringList|QColor|QRect|QSize)$'
@@ -30,7 +31,7 @@ for folder in "${!allowed[@]}"; do
 
   while IFS=: read -r file line header; do
     case $folder in
-      toolkit) ;;
+      toolkit | toolbox) ;;
       window) [[ $header =~ $window_qt ]] || { echo "$file:$line: window/ uses Qt's $header"; status=1; } ;;
       *) echo "$file:$line: $folder/ may not use Qt ($header)"; status=1 ;;
     esac

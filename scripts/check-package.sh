@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it on this machine and checks it as a user meets it:
-# the installed desktop entry and AppStream metadata validate, the entry's icon is there,
-# its command is found on PATH and starts the window (offscreen), the installed ombrix
-# computes, `man ombrix` shows its manual and its shell completions are where each shell looks. Removes the package again at the end, also when a check fails. It installs
-# into the system, so it runs as root, on a machine that can be spared for it (CI).
+# for the window and the toolbox, the installed desktop entry and AppStream metadata
+# validate and are named alike, the entry's icon is there, its command is found on PATH and
+# starts the program (offscreen), and the program's WM_CLASS is the entry's StartupWMClass;
+# the installed ombrix computes, `man ombrix` shows its manual and its shell completions are
+# where each shell looks. Removes the package again at the end, also when a check fails. It
+# installs into the system, so it runs as root, on a machine that can be spared for it (CI).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -45,51 +47,54 @@ check() {
   fi
 }
 
-installed_file() {
-  dpkg -L "$package" | grep -m 1 -E "$1"
+installed_files() {
+  dpkg -L "$package" | grep -E "$1"
 }
-desktop=$(installed_file '^/usr/share/applications/[^/]+\.desktop$')
-metainfo=$(installed_file '^/usr/share/metainfo/[^/]+\.metainfo\.xml$')
+mapfile -t desktops < <(installed_files '^/usr/share/applications/[^/]+\.desktop$')
+mapfile -t metainfos < <(installed_files '^/usr/share/metainfo/[^/]+\.metainfo\.xml$')
+
+# entry_value FILE KEY: the value of KEY in the desktop entry FILE.
 entry_value() {
-  sed -n "s/^$1=//p;T;q" "$desktop"
+  sed -n "s/^$2=//p;T;q" "$1"
 }
 
 icon_installed() {
-  compgen -G "/usr/share/icons/hicolor/*/apps/$(entry_value Icon).*" >/dev/null
+  compgen -G "/usr/share/icons/hicolor/*/apps/$(entry_value "$1" Icon).*" >/dev/null
 }
 
 exec_command() {
-  entry_value Exec | cut -d ' ' -f 1
+  entry_value "$1" Exec | cut -d ' ' -f 1
 }
 
 # The command is the package's own program, not one that happens to be on PATH already.
 exec_on_path() {
   local program
-  program=$(command -v "$(exec_command)") && dpkg -S "$program" | grep -q "^$package:"
+  program=$(command -v "$(exec_command "$1")") && dpkg -S "$program" | grep -q "^$package:"
 }
 
-window_starts() {
+program_starts() {
   local pid
-  QT_QPA_PLATFORM=offscreen "$(exec_command)" &
+  QT_QPA_PLATFORM=offscreen "$(exec_command "$1")" &
   pid=$!
   sleep 2
   if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid" || echo "The window ended early with status $?." >&2
+    wait "$pid" || echo "The program ended early with status $?." >&2
     return 1
   fi
   kill "$pid"
   wait "$pid" || true
 }
 
+# The entry FILE is "ID.desktop" for the ID of the metadata that launches it.
 entry_named_after_metainfo() {
   local id
-  id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")
-  [[ $(basename "$desktop") == "$id.desktop" ]] &&
-    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
+  id=$(basename "$1" .desktop)
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+    "/usr/share/metainfo/$id.metainfo.xml"
 }
 
-# Docks link a window to its launcher by the class half of its WM_CLASS: starts the entry's
-# command on a virtual display and reads the class off its window with xprop.
+# Docks link a window to its launcher by the class half of its WM_CLASS: starts the command of
+# the entry FILE on a virtual display and reads the class off its window with xprop.
 wm_class_matches_entry() {
   local class
   class=$(xvfb-run --auto-servernum bash -c '
@@ -100,9 +105,9 @@ wm_class_matches_entry() {
       sleep 0.2
     done
     xprop -id "$id" WM_CLASS | sed -E "s/.*\", \"(.*)\"$/\1/"
-    kill $!' _ "$(exec_command)")
-  [[ $class == "$(entry_value StartupWMClass)" ]] || {
-    echo "WM_CLASS class \"$class\", StartupWMClass \"$(entry_value StartupWMClass)\"" >&2
+    kill $!' _ "$(exec_command "$1")")
+  [[ $class == "$(entry_value "$1" StartupWMClass)" ]] || {
+    echo "WM_CLASS class \"$class\", StartupWMClass \"$(entry_value "$1" StartupWMClass)\"" >&2
     return 1
   }
 }
@@ -133,7 +138,7 @@ completion_installed() {
 release_matches_package() {
   local version
   version=$(dpkg-query -W -f='${Version}' "$package")
-  grep -q "<release version=\"$version\"" "$metainfo"
+  grep -q "<release version=\"$version\"" "$1"
 }
 
 # The build machine has the font anyway; what counts is that the package brings it along.
@@ -141,14 +146,22 @@ depends_on_font() {
   dpkg-query -W -f='${Depends}' "$package" | grep -qw fonts-wine
 }
 
-check "desktop entry validates ($desktop)" desktop-file-validate "$desktop"
-check "desktop entry is named after the AppStream id" entry_named_after_metainfo
-check "AppStream metadata validates ($metainfo)" appstreamcli validate --no-net --pedantic "$metainfo"
-check "AppStream metadata names this release" release_matches_package
-check "desktop entry's icon is installed" icon_installed
-check "desktop entry's command is the package's, on PATH" exec_on_path
-check "window starts from the desktop entry's command and keeps running" window_starts
-check "the window's WM_CLASS class is the entry's StartupWMClass" wm_class_matches_entry
+check "two desktop entries, the window's and the toolbox's" test "${#desktops[@]}" -eq 2
+check "two AppStream metadata files" test "${#metainfos[@]}" -eq 2
+for metainfo in "${metainfos[@]}"; do
+  check "AppStream metadata validates ($metainfo)" \
+    appstreamcli validate --no-net --pedantic "$metainfo"
+  check "AppStream metadata names this release ($metainfo)" release_matches_package "$metainfo"
+done
+for desktop in "${desktops[@]}"; do
+  program=$(entry_value "$desktop" Name)
+  check "desktop entry validates ($desktop)" desktop-file-validate "$desktop"
+  check "$program: the entry is named after its AppStream id" entry_named_after_metainfo "$desktop"
+  check "$program: the entry's icon is installed" icon_installed "$desktop"
+  check "$program: the entry's command is the package's, on PATH" exec_on_path "$desktop"
+  check "$program starts from the entry's command and keeps running" program_starts "$desktop"
+  check "$program: its WM_CLASS class is the entry's StartupWMClass" wm_class_matches_entry "$desktop"
+done
 check "ombrix level 0 dBm prints 107.0 dBuv first" ombrix_level_first_line
 check "the package depends on the window's font" depends_on_font
 check "man ombrix renders the manual" manual_renders

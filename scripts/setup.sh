@@ -4,7 +4,7 @@
 readonly OMBRIX_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev scdoc
-  qt6-base-dev libxcb1-dev fonts-wine
+  qt6-base-dev qt6-svg-dev libxcb1-dev fonts-wine
 )
 
 # What the tests of ombrix's manual page and shell completions use where it is there: a roff

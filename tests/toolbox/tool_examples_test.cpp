@@ -1,0 +1,113 @@
+// Each tool computes its textbook example from entries typed key by key: the fields are
+// emptied first, which leaves every result empty, and then the example is typed.
+#include <QString>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "arithmetic/field_strength.h"
+#include "arithmetic/level_units.h"
+#include "arithmetic/load_reflection.h"
+#include "arithmetic/mismatch_uncertainty.h"
+#include "arithmetic/reflection_conversion.h"
+#include "tests/toolbox/toolbox_fixture.h"
+#include "toolbox/tools.h"
+
+namespace ombrix::toolbox {
+namespace {
+
+struct ExampleCase {
+  const char* name;
+  Tool tool;
+  std::vector<std::pair<QString, QString>> entries;  // entry key, text typed
+  std::vector<std::pair<QString, int>> units;        // entry key, unit chosen
+  std::vector<std::pair<int, QString>> results;      // row, number shown with 4 digits
+
+  friend void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ToolExampleTest : public ToolboxFixture, public testing::WithParamInterface<ExampleCase> {};
+
+TEST_P(ToolExampleTest, ComputesTheTextbookExampleFromTypedEntries) {
+  const ExampleCase& c = GetParam();
+  ToolPage& page = ChooseTool(c.tool);
+  for (const auto& [key, unit] : c.units)
+    Choose(page.Entry(key).Units(), unit);
+  for (const auto& [key, text] : c.entries)
+    Type(page, key, {});
+  for (int row = 0; row < page.Results().RowCount(); ++row)
+    ASSERT_EQ(page.Results().Number(row), QString()) << "row " << row;
+
+  for (const auto& [key, text] : c.entries)
+    Type(page, key, text);
+  for (const auto& [row, number] : c.results)
+    EXPECT_EQ(page.Results().Number(row), number)
+        << page.Results().Name(row).quantity.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, ToolExampleTest,
+    testing::Values(ExampleCase{"vswr_1_5_with_a_decimal_comma",
+                                kReflectionTool,
+                                {{"value", "1,5"}},
+                                {},
+                                {{kVswrRow, "1.500"},
+                                 {kCoefficientRow, "0.2000"},
+                                 {kReturnLossRow, "13.98"},
+                                 {kMismatchRow, "0.1773"},
+                                 {kReflectedPowerRow, "4.000"},
+                                 {kTransmittedPowerRow, "96.00"}}},
+                    ExampleCase{"load_50_plus_j50_at_50",
+                                kLoadTool,
+                                {{"resistance", "50"}, {"reactance", "50"}, {"line", "50"}},
+                                {},
+                                {{kLoadCoefficientRow, "0.4472"},
+                                 {kLoadAngleRow, "63.43"},
+                                 {kLoadVswrRow, "2.618"},
+                                 {kLoadReturnLossRow, "6.990"},
+                                 {kLoadMismatchRow, "0.9691"},
+                                 {kLoadReflectedPowerRow, "20.00"},
+                                 {kLoadTransmittedPowerRow, "80.00"}}},
+                    ExampleCase{
+                        "mismatch_of_vswr_1_5_and_2",
+                        kMismatchTool,
+                        {{"source", "1.5"}, {"load", "2"}},
+                        {},
+                        {{kUpperMismatchLimit, "0.5606"}, {kLowerMismatchLimit, "-0.5993"}}},
+                    ExampleCase{"sum_of_0_dBm_and_0_dBm",
+                                kLevelSumTool,
+                                {{"impedance", "50"}, {"level1", "0"}, {"level2", "0"}},
+                                {{"level1", kDbm}, {"level2", kDbm}},
+                                {{kDbm, "3.010"}, {kMilliwatt, "2.000"}, {kDbW, "-26.99"}}},
+                    ExampleCase{"minus_70_dBm_after_30_dB_at_75_ohms",
+                                kLevelGainTool,
+                                {{"level", "-70"}, {"gain", "30"}, {"impedance", "75"}},
+                                {{"level", kDbm}},
+                                {{kDbm, "-40.00"}, {kDbuV, "68.75"}}},
+                    ExampleCase{"field_of_10_V_per_m",
+                                kFieldTool,
+                                {{"value", "10"}, {"waveImpedance", "376.730313668"}},
+                                {{"value", kVoltPerMeter}},
+                                {{kDbuVPerMeter, "140.0"},
+                                 {kVoltPerMeter, "10.00"},
+                                 {kAmperePerMeter, "0.02654"},
+                                 {kDbuAPerMeter, "88.48"},
+                                 {kDbPicotesla, "90.46"},
+                                 {kWattPerSquareMeter, "0.2654"},
+                                 {kDbWPerSquareMeter, "-5.760"},
+                                 {kDbmPerSquareMeter, "24.24"}}},
+                    ExampleCase{"field_of_a_receiver_reading",
+                                kFieldTool,
+                                {{"value", "40"},
+                                 {"antennaFactor", "20"},
+                                 {"cableLoss", "2"},
+                                 {"preampGain", "10"},
+                                 {"impedance", "50"},
+                                 {"waveImpedance", "376.730313668"}},
+                                {{"value", kFieldUnitCount + 1 + kDbuV}},
+                                {{kDbuVPerMeter, "52.00"}}}));
+
+}  // namespace
+}  // namespace ombrix::toolbox

@@ -1,0 +1,42 @@
+// The six tools of the toolbox, in the order of its list: Reflection and power, Load
+// impedance, Mismatch uncertainty, Adding levels, Gain or loss and Field strength. Each is a
+// page over one calculator of calculators/, through an adapter of its panel interface.
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "calculators/result_rows.h"
+#include "toolbox/result_table.h"
+#include "toolbox/tool_page.h"
+
+namespace ombrix::toolbox {
+
+// The tools' places in the list, and their shortcuts Ctrl+1 to Ctrl+6.
+enum Tool : int {
+  kReflectionTool,
+  kLoadTool,
+  kMismatchTool,
+  kLevelSumTool,
+  kLevelGainTool,
+  kFieldTool,
+};
+inline constexpr int kToolCount = 6;
+
+// Fills the name lists the calculators show and builds the pages; the window owns them.
+std::vector<ToolPage*> MakeTools();
+
+ToolPage* MakeReflectionTool();
+ToolPage* MakeLoadTool();
+ToolPage* MakeMismatchTool();
+ToolPage* MakeLevelSumTool();
+ToolPage* MakeLevelGainTool();
+ToolPage* MakeFieldTool();
+
+// Helpers the tools share.
+ResultName ToResultName(const RowName& row);
+QStringList LevelUnitList();                   // the 18 level units, for a list to choose from
+std::vector<ResultName> LevelResults();        // the 18 level rows
+inline constexpr int kLevelResultColumns = 2;  // the decibel units beside the linear ones
+
+}  // namespace ombrix::toolbox
