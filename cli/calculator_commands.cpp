@@ -29,21 +29,26 @@ std::optional<double> FiniteDouble(std::optional<long double> number) {
   return static_cast<double>(*number);
 }
 
-// The result's text without what follows the number: the blank and unit, or the lone blank
-// of a row without unit.
-std::string NumberText(std::string_view shown, const std::string& unit) {
-  if (!unit.empty() && shown.ends_with(" " + unit)) shown.remove_suffix(unit.size() + 1);
+// How much of the result's text is the number: all but the blank and unit after it, or the
+// lone blank of a row without unit.
+std::size_t NumberLength(std::string_view shown, std::string_view unit) {
+  if (!unit.empty() && shown.size() > unit.size() && shown.ends_with(unit) &&
+      shown[shown.size() - unit.size() - 1] == ' ') {
+    shown.remove_suffix(unit.size() + 1);
+  }
   if (shown.ends_with(' ')) shown.remove_suffix(1);
-  return std::string(shown);
+  return shown.size();
 }
 
 std::vector<ResultRecord> CompletedResults(const MemoryPanel& panel,
                                            const std::vector<Quantity>& quantities) {
-  const std::vector<std::string> texts = panel.ResultTexts();
+  std::vector<std::string> texts = panel.ResultTexts();
   std::vector<ResultRecord> results;
+  results.reserve(texts.size());
   for (std::size_t row = 0; row < texts.size(); ++row) {
-    results.push_back({texts[row], NumberText(texts[row], quantities.at(row).unit),
-                       FiniteDouble(panel.ResultValues()[row])});
+    const std::size_t numberLength = NumberLength(texts[row], quantities.at(row).unit);
+    results.push_back(
+        {std::move(texts[row]), numberLength, FiniteDouble(panel.ResultValues()[row])});
   }
   return results;
 }
@@ -52,7 +57,7 @@ std::vector<ResultRecord> CompletedResults(const MemoryPanel& panel,
 std::vector<ResultRecord> WrittenResults(const MemoryPanel& panel) {
   std::vector<ResultRecord> results;
   for (std::string& text : panel.WrittenResultTexts())
-    results.push_back({std::move(text), {}, {}});
+    results.push_back({std::move(text), 0, {}});
   return results;
 }
 

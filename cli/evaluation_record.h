@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/exit_status.h"
@@ -31,8 +32,13 @@ struct RecordLayout {
 
 struct ResultRecord {
   std::string shownText;        // as the result field shows it: "107.0 dBuv", "2.0 ", "INF"
-  std::string numberText;       // without the unit and blank after the number: "107.0", "2.0"
+  std::size_t numberLength;     // how much of it is the number: 5 for "107.0 dBuv"
   std::optional<double> value;  // none where the text reads "INF" or it is no finite double
+
+  // The text without the blank and unit after the number: "107.0", "2.0".
+  std::string_view NumberText() const {
+    return std::string_view(shownText).substr(0, numberLength);
+  }
 };
 
 struct EntryError {

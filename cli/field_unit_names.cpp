@@ -57,7 +57,8 @@ std::optional<std::string> FieldUnitDifferingInCase(std::string_view word) {
 std::string FieldUnitList() {
   std::string units;
   for (int unit = 0; unit < kFieldUnitCount; ++unit) {
-    units += (unit == 0 ? "" : " ") + std::string(FieldRowName(unit).unit);
+    if (unit > 0) units += ' ';
+    units += FieldRowName(unit).unit;
   }
   return units;
 }

@@ -121,7 +121,9 @@ class TableWriter : public RecordWriter {
     }
     const bool completed = record.status == kSuccess;
     for (std::size_t i = 0; i < layout_.results.size(); ++i) {
-      row.push_back(completed && i < record.results.size() ? record.results[i].numberText : "");
+      row.push_back(completed && i < record.results.size()
+                        ? std::string(record.results[i].NumberText())
+                        : "");
     }
     row.push_back(JoinedMessages(record.errors));
     WriteRow(row);
@@ -165,7 +167,10 @@ class JsonWriter : public RecordWriter {
   void Write(const EvaluationRecord& record) override {
     std::string line = "{\"inputs\":{";
     for (std::size_t i = 0; i < inputNames_.size() && i < record.inputs.size(); ++i) {
-      line += (i > 0 ? "," : "") + JsonString(inputNames_[i]) + ':' + JsonText(record.inputs[i]);
+      if (i > 0) line += ',';
+      line += JsonString(inputNames_[i]);
+      line += ':';
+      line += JsonText(record.inputs[i]);
     }
     line += '}';
     if (record.impedanceUsed) line += ",\"impedance\":" + JsonNumber(record.impedance);
@@ -174,9 +179,10 @@ class JsonWriter : public RecordWriter {
       for (std::size_t i = 0; i < record.results.size() && i < layout_.results.size(); ++i) {
         const Quantity& quantity = layout_.results[i];
         const ResultRecord& result = record.results[i];
-        line += std::string(i > 0 ? "," : "") + "{\"quantity\":" + JsonString(quantity.name) +
+        if (i > 0) line += ',';
+        line += "{\"quantity\":" + JsonString(quantity.name) +
                 ",\"unit\":" + (quantity.unit.empty() ? "null" : JsonString(quantity.unit)) +
-                ",\"text\":" + JsonString(result.numberText) +
+                ",\"text\":" + JsonString(result.NumberText()) +
                 ",\"value\":" + JsonNumber(result.value) + '}';
       }
       line += ']';
