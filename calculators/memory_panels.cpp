@@ -20,34 +20,37 @@ std::vector<std::string> MemoryPanel::WrittenResultTexts() const {
 }
 
 MemoryLevelPanel::MemoryLevelPanel(int unit, std::string impedance, std::string value)
-    : MemoryPanel(LevelResultNames.Count()),
+    : MemoryPanelOf(LevelResultNames.Count()),
       unit_(unit),
       impedance_(std::move(impedance)),
       value_(std::move(value)) {}
 
 MemoryGainPanel::MemoryGainPanel(std::string inputVoltage, std::string outputVoltage)
-    : MemoryPanel(kGainResultCount),
+    : MemoryPanelOf(kGainResultCount),
       inputVoltage_(std::move(inputVoltage)),
       outputVoltage_(std::move(outputVoltage)) {}
 
 MemoryReflectionPanel::MemoryReflectionPanel(int inputKind, std::string entry, int rowCount)
-    : MemoryPanel(rowCount), inputKind_(inputKind), rowCount_(rowCount), entry_(std::move(entry)) {}
+    : MemoryPanelOf(rowCount),
+      inputKind_(inputKind),
+      rowCount_(rowCount),
+      entry_(std::move(entry)) {}
 
 MemoryLoadPanel::MemoryLoadPanel(std::string resistance, std::string reactance,
                                  std::string lineImpedance)
-    : MemoryPanel(kLoadRowCount),
+    : MemoryPanelOf(kLoadRowCount),
       resistance_(std::move(resistance)),
       reactance_(std::move(reactance)),
       lineImpedance_(std::move(lineImpedance)) {}
 
 MemoryMismatchPanel::MemoryMismatchPanel(int inputKind, std::string source, std::string load)
-    : MemoryPanel(kMismatchLimitCount),
+    : MemoryPanelOf(kMismatchLimitCount),
       inputKind_(inputKind),
       source_(std::move(source)),
       load_(std::move(load)) {}
 
 MemoryLevelSumPanel::MemoryLevelSumPanel(std::vector<Level> levels, std::string impedance)
-    : MemoryPanel(kLevelUnitCount), impedance_(std::move(impedance)) {
+    : MemoryPanelOf(kLevelUnitCount), impedance_(std::move(impedance)) {
   for (Level& level : levels) {
     units_.push_back(level.unit);
     levelEntries_.emplace_back(std::move(level.entry));
@@ -56,21 +59,21 @@ MemoryLevelSumPanel::MemoryLevelSumPanel(std::vector<Level> levels, std::string 
 
 MemoryLevelGainPanel::MemoryLevelGainPanel(int unit, std::string value, std::string gain,
                                            std::string impedance)
-    : MemoryPanel(kLevelUnitCount),
+    : MemoryPanelOf(kLevelUnitCount),
       unit_(unit),
       value_(std::move(value)),
       gain_(std::move(gain)),
       impedance_(std::move(impedance)) {}
 
 MemoryFieldPanel::MemoryFieldPanel(int fieldUnit, std::string value, std::string waveImpedance)
-    : MemoryPanel(kFieldUnitCount),
+    : MemoryPanelOf(kFieldUnitCount),
       source_(FieldSource::kFieldUnit),
       unit_(fieldUnit),
       value_(std::move(value)),
       waveImpedance_(std::move(waveImpedance)) {}
 
 MemoryFieldPanel::MemoryFieldPanel(Reading reading, std::string waveImpedance)
-    : MemoryPanel(kFieldUnitCount),
+    : MemoryPanelOf(kFieldUnitCount),
       source_(FieldSource::kReceiverReading),
       unit_(reading.levelUnit),
       value_(std::move(reading.value)),

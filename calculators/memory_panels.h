@@ -53,7 +53,21 @@ class MemoryPanel {
   ResultFormat format_;
 };
 
-class MemoryLevelPanel : public LevelConverterPanel, public MemoryPanel {
+// A panel interface held in memory: its message box records, its format is the one chosen
+// and it keeps the number behind each result.
+template <typename Panel>
+class MemoryPanelOf : public Panel, public MemoryPanel {
+ public:
+  using MemoryPanel::MemoryPanel;
+
+  PlainMessageBox& MessageBox() override { return RecordingBox(); }
+  ResultFormat Format() const override { return ChosenFormat(); }
+  void ResultValue(int row, std::optional<long double> value) override {
+    KeepResultValue(row, value);
+  }
+};
+
+class MemoryLevelPanel : public MemoryPanelOf<LevelConverterPanel> {
  public:
   MemoryLevelPanel(int unit, std::string impedance, std::string value);
 
@@ -62,11 +76,6 @@ class MemoryLevelPanel : public LevelConverterPanel, public MemoryPanel {
   TextField& ImpedanceEntry() override { return impedance_; }
   TextField& UnitLabel() override { return unitLabel_; }
   TextField& Result(int unit) override { return ResultField(unit); }
-  PlainMessageBox& MessageBox() override { return RecordingBox(); }
-  ResultFormat Format() const override { return ChosenFormat(); }
-  void ResultValue(int row, std::optional<long double> value) override {
-    KeepResultValue(row, value);
-  }
 
  private:
   int unit_;
@@ -75,7 +84,7 @@ class MemoryLevelPanel : public LevelConverterPanel, public MemoryPanel {
   MemoryField unitLabel_;
 };
 
-class MemoryGainPanel : public GainPanel, public MemoryPanel {
+class MemoryGainPanel : public MemoryPanelOf<GainPanel> {
  public:
   MemoryGainPanel(std::string inputVoltage, std::string outputVoltage);
 
@@ -84,18 +93,13 @@ class MemoryGainPanel : public GainPanel, public MemoryPanel {
   TextField& LinearGain() override { return ResultField(kLinearGain); }
   TextField& VoltageGain() override { return ResultField(kVoltageGain); }
   TextField& PowerGain() override { return ResultField(kPowerGain); }
-  PlainMessageBox& MessageBox() override { return RecordingBox(); }
-  ResultFormat Format() const override { return ChosenFormat(); }
-  void ResultValue(int row, std::optional<long double> value) override {
-    KeepResultValue(row, value);
-  }
 
  private:
   MemoryField inputVoltage_;
   MemoryField outputVoltage_;
 };
 
-class MemoryReflectionPanel : public ReflectionPanel, public MemoryPanel {
+class MemoryReflectionPanel : public MemoryPanelOf<ReflectionPanel> {
  public:
   // The window's four rows, or all six with kAllReflectionRowCount.
   MemoryReflectionPanel(int inputKind, std::string entry, int rowCount = kReflectionRowCount);
@@ -105,11 +109,6 @@ class MemoryReflectionPanel : public ReflectionPanel, public MemoryPanel {
   TextField& Status() override { return status_; }
   TextField& Result(int row) override { return ResultField(row); }
   int RowCount() const override { return rowCount_; }
-  PlainMessageBox& MessageBox() override { return RecordingBox(); }
-  ResultFormat Format() const override { return ChosenFormat(); }
-  void ResultValue(int row, std::optional<long double> value) override {
-    KeepResultValue(row, value);
-  }
 
  private:
   int inputKind_;
@@ -118,7 +117,7 @@ class MemoryReflectionPanel : public ReflectionPanel, public MemoryPanel {
   MemoryField status_;
 };
 
-class MemoryLoadPanel : public LoadPanel, public MemoryPanel {
+class MemoryLoadPanel : public MemoryPanelOf<LoadPanel> {
  public:
   MemoryLoadPanel(std::string resistance, std::string reactance, std::string lineImpedance);
 
@@ -127,11 +126,6 @@ class MemoryLoadPanel : public LoadPanel, public MemoryPanel {
   TextField& LineImpedance() override { return lineImpedance_; }
   TextField& Status() override { return status_; }
   TextField& Result(int row) override { return ResultField(row); }
-  PlainMessageBox& MessageBox() override { return RecordingBox(); }
-  ResultFormat Format() const override { return ChosenFormat(); }
-  void ResultValue(int row, std::optional<long double> value) override {
-    KeepResultValue(row, value);
-  }
 
  private:
   MemoryField resistance_;
@@ -140,7 +134,7 @@ class MemoryLoadPanel : public LoadPanel, public MemoryPanel {
   MemoryField status_;
 };
 
-class MemoryMismatchPanel : public MismatchPanel, public MemoryPanel {
+class MemoryMismatchPanel : public MemoryPanelOf<MismatchPanel> {
  public:
   MemoryMismatchPanel(int inputKind, std::string source, std::string load);
 
@@ -149,11 +143,6 @@ class MemoryMismatchPanel : public MismatchPanel, public MemoryPanel {
   TextField& LoadEntry() override { return load_; }
   TextField& Status() override { return status_; }
   TextField& Result(int limit) override { return ResultField(limit); }
-  PlainMessageBox& MessageBox() override { return RecordingBox(); }
-  ResultFormat Format() const override { return ChosenFormat(); }
-  void ResultValue(int row, std::optional<long double> value) override {
-    KeepResultValue(row, value);
-  }
 
  private:
   int inputKind_;
@@ -162,7 +151,7 @@ class MemoryMismatchPanel : public MismatchPanel, public MemoryPanel {
   MemoryField status_;
 };
 
-class MemoryLevelSumPanel : public LevelSumPanel, public MemoryPanel {
+class MemoryLevelSumPanel : public MemoryPanelOf<LevelSumPanel> {
  public:
   struct Level {
     int unit;
@@ -178,11 +167,6 @@ class MemoryLevelSumPanel : public LevelSumPanel, public MemoryPanel {
   TextField& ImpedanceEntry() override { return impedance_; }
   TextField& Status() override { return status_; }
   TextField& Result(int unit) override { return ResultField(unit); }
-  PlainMessageBox& MessageBox() override { return RecordingBox(); }
-  ResultFormat Format() const override { return ChosenFormat(); }
-  void ResultValue(int row, std::optional<long double> value) override {
-    KeepResultValue(row, value);
-  }
 
  private:
   std::vector<int> units_;
@@ -191,7 +175,7 @@ class MemoryLevelSumPanel : public LevelSumPanel, public MemoryPanel {
   MemoryField status_;
 };
 
-class MemoryLevelGainPanel : public LevelGainPanel, public MemoryPanel {
+class MemoryLevelGainPanel : public MemoryPanelOf<LevelGainPanel> {
  public:
   MemoryLevelGainPanel(int unit, std::string value, std::string gain, std::string impedance);
 
@@ -200,11 +184,6 @@ class MemoryLevelGainPanel : public LevelGainPanel, public MemoryPanel {
   TextField& GainEntry() override { return gain_; }
   TextField& ImpedanceEntry() override { return impedance_; }
   TextField& Result(int unit) override { return ResultField(unit); }
-  PlainMessageBox& MessageBox() override { return RecordingBox(); }
-  ResultFormat Format() const override { return ChosenFormat(); }
-  void ResultValue(int row, std::optional<long double> value) override {
-    KeepResultValue(row, value);
-  }
 
  private:
   int unit_;
@@ -213,7 +192,7 @@ class MemoryLevelGainPanel : public LevelGainPanel, public MemoryPanel {
   MemoryField impedance_;
 };
 
-class MemoryFieldPanel : public FieldPanel, public MemoryPanel {
+class MemoryFieldPanel : public MemoryPanelOf<FieldPanel> {
  public:
   // A field in a field unit; the entries of a reading stay empty and unread.
   MemoryFieldPanel(int fieldUnit, std::string value, std::string waveImpedance);
@@ -238,11 +217,6 @@ class MemoryFieldPanel : public FieldPanel, public MemoryPanel {
   TextField& ImpedanceEntry() override { return impedance_; }
   TextField& Status() override { return status_; }
   TextField& Result(int unit) override { return ResultField(unit); }
-  PlainMessageBox& MessageBox() override { return RecordingBox(); }
-  ResultFormat Format() const override { return ChosenFormat(); }
-  void ResultValue(int row, std::optional<long double> value) override {
-    KeepResultValue(row, value);
-  }
 
  private:
   FieldSource source_;

@@ -61,12 +61,12 @@ class FieldTool : public ToolPage {
  private:
   bool IsReading() const { return Entry(kValue).Units()->currentIndex() >= kFirstReadingUnit; }
 
-  class Panel : public FieldPanel {
+  class Panel : public PagePanel<FieldPanel> {
    public:
     Panel(FieldTool& tool, PageFields& fields)
-        : reading_(tool.IsReading()),
-          unit_(tool.Entry(kValue).Units()->currentIndex() - (reading_ ? kFirstReadingUnit : 0)),
-          fields_(fields) {}
+        : PagePanel(fields),
+          reading_(tool.IsReading()),
+          unit_(tool.Entry(kValue).Units()->currentIndex() - (reading_ ? kFirstReadingUnit : 0)) {}
 
     FieldSource Source() const override {
       return reading_ ? FieldSource::kReceiverReading : FieldSource::kFieldUnit;
@@ -83,17 +83,10 @@ class FieldTool : public ToolPage {
     TextField& PreampGainEntry() override { return fields_.Entry(QStringLiteral("preampGain")); }
     TextField& ImpedanceEntry() override { return fields_.Entry(QStringLiteral("impedance")); }
     TextField& Status() override { return fields_.Status(); }
-    TextField& Result(int unit) override { return fields_.Result(unit); }
-    PlainMessageBox& MessageBox() override { return fields_.MessageBox(); }
-    ResultFormat Format() const override { return fields_.Format(); }
-    void ResultValue(int row, std::optional<long double> value) override {
-      fields_.ResultValue(row, value);
-    }
 
    private:
     bool reading_;
     int unit_;
-    PageFields& fields_;
   };
 };
 

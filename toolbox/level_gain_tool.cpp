@@ -29,25 +29,18 @@ class LevelGainTool : public ToolPage {
   }
 
  private:
-  class Panel : public LevelGainPanel {
+  class Panel : public PagePanel<LevelGainPanel> {
    public:
     Panel(LevelGainTool& tool, PageFields& fields)
-        : unit_(tool.Entry(QStringLiteral("level")).Units()->currentIndex()), fields_(fields) {}
+        : PagePanel(fields), unit_(tool.Entry(QStringLiteral("level")).Units()->currentIndex()) {}
 
     int SelectedUnit() const override { return unit_; }
     TextField& ValueEntry() override { return fields_.Entry(QStringLiteral("level")); }
     TextField& GainEntry() override { return fields_.Entry(QStringLiteral("gain")); }
     TextField& ImpedanceEntry() override { return fields_.Entry(QStringLiteral("impedance")); }
-    PlainMessageBox& MessageBox() override { return fields_.MessageBox(); }
-    TextField& Result(int unit) override { return fields_.Result(unit); }
-    ResultFormat Format() const override { return fields_.Format(); }
-    void ResultValue(int row, std::optional<long double> value) override {
-      fields_.ResultValue(row, value);
-    }
 
    private:
     int unit_;
-    PageFields& fields_;
   };
 };
 

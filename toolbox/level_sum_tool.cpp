@@ -143,9 +143,9 @@ class LevelSumTool : public ToolPage {
     FocusOrderChanged();
   }
 
-  class Panel : public LevelSumPanel {
+  class Panel : public PagePanel<LevelSumPanel> {
    public:
-    Panel(LevelSumTool& tool, PageFields& fields) : fields_(fields) {
+    Panel(LevelSumTool& tool, PageFields& fields) : PagePanel(fields) {
       for (const auto& level : tool.levels_)
         units_.push_back(level->Units()->currentIndex());
     }
@@ -155,16 +155,9 @@ class LevelSumTool : public ToolPage {
     TextField& LevelEntry(int index) override { return fields_.Entry(LevelKey(index)); }
     TextField& ImpedanceEntry() override { return fields_.Entry(QStringLiteral("impedance")); }
     TextField& Status() override { return fields_.Status(); }
-    PlainMessageBox& MessageBox() override { return fields_.MessageBox(); }
-    TextField& Result(int unit) override { return fields_.Result(unit); }
-    ResultFormat Format() const override { return fields_.Format(); }
-    void ResultValue(int row, std::optional<long double> value) override {
-      fields_.ResultValue(row, value);
-    }
 
    private:
     std::vector<int> units_;
-    PageFields& fields_;
   };
 
   QPushButton* add_;

@@ -49,23 +49,14 @@ class LoadTool : public ToolPage {
   }
 
  private:
-  class Panel : public LoadPanel {
+  class Panel : public PagePanel<LoadPanel> {
    public:
-    explicit Panel(PageFields& fields) : fields_(fields) {}
+    explicit Panel(PageFields& fields) : PagePanel(fields) {}
 
     TextField& Resistance() override { return fields_.Entry(QStringLiteral("resistance")); }
     TextField& Reactance() override { return fields_.Entry(QStringLiteral("reactance")); }
     TextField& LineImpedance() override { return fields_.Entry(QStringLiteral("line")); }
     TextField& Status() override { return fields_.Status(); }
-    TextField& Result(int row) override { return fields_.Result(row); }
-    PlainMessageBox& MessageBox() override { return fields_.MessageBox(); }
-    ResultFormat Format() const override { return fields_.Format(); }
-    void ResultValue(int row, std::optional<long double> value) override {
-      fields_.ResultValue(row, value);
-    }
-
-   private:
-    PageFields& fields_;
   };
 };
 

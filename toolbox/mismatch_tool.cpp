@@ -33,27 +33,20 @@ class MismatchTool : public ToolPage {
   }
 
  private:
-  class Panel : public MismatchPanel {
+  class Panel : public PagePanel<MismatchPanel> {
    public:
     Panel(MismatchTool& tool, PageFields& fields)
-        : kind_(tool.Choice(QStringLiteral("given"))->currentIndex() == 0 ? kVswrInput
-                                                                          : kCoefficientInput),
-          fields_(fields) {}
+        : PagePanel(fields),
+          kind_(tool.Choice(QStringLiteral("given"))->currentIndex() == 0 ? kVswrInput
+                                                                          : kCoefficientInput) {}
 
     int SelectedInputKind() const override { return kind_; }
     TextField& SourceEntry() override { return fields_.Entry(QStringLiteral("source")); }
     TextField& LoadEntry() override { return fields_.Entry(QStringLiteral("load")); }
     TextField& Status() override { return fields_.Status(); }
-    TextField& Result(int limit) override { return fields_.Result(limit); }
-    PlainMessageBox& MessageBox() override { return fields_.MessageBox(); }
-    ResultFormat Format() const override { return fields_.Format(); }
-    void ResultValue(int row, std::optional<long double> value) override {
-      fields_.ResultValue(row, value);
-    }
 
    private:
     int kind_;
-    PageFields& fields_;
   };
 };
 

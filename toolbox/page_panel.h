@@ -41,4 +41,22 @@ class PageFields {
   ResultFormat format_;
 };
 
+// A calculator's panel interface over a tool page: its result rows, message box, format and
+// the numbers behind its results are the page's; each tool's adapter adds its entries.
+template <typename Interface>
+class PagePanel : public Interface {
+ public:
+  explicit PagePanel(PageFields& fields) : fields_(fields) {}
+
+  TextField& Result(int row) override { return fields_.Result(row); }
+  PlainMessageBox& MessageBox() override { return fields_.MessageBox(); }
+  ResultFormat Format() const override { return fields_.Format(); }
+  void ResultValue(int row, std::optional<long double> value) override {
+    fields_.ResultValue(row, value);
+  }
+
+ protected:
+  PageFields& fields_;
+};
+
 }  // namespace ombrix::toolbox

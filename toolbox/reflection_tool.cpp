@@ -52,25 +52,18 @@ class ReflectionTool : public ToolPage {
   }
 
  private:
-  class Panel : public ReflectionPanel {
+  class Panel : public PagePanel<ReflectionPanel> {
    public:
     Panel(ReflectionTool& tool, PageFields& fields)
-        : kind_(tool.Choice(QStringLiteral("given"))->currentIndex()), fields_(fields) {}
+        : PagePanel(fields), kind_(tool.Choice(QStringLiteral("given"))->currentIndex()) {}
 
     int SelectedInputKind() const override { return kind_; }
     TextField& Entry() override { return fields_.Entry(QStringLiteral("value")); }
     TextField& Status() override { return fields_.Status(); }
-    TextField& Result(int row) override { return fields_.Result(row); }
     int RowCount() const override { return kAllReflectionRowCount; }
-    PlainMessageBox& MessageBox() override { return fields_.MessageBox(); }
-    ResultFormat Format() const override { return fields_.Format(); }
-    void ResultValue(int row, std::optional<long double> value) override {
-      fields_.ResultValue(row, value);
-    }
 
    private:
     int kind_;
-    PageFields& fields_;
   };
 };
 
