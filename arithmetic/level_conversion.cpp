@@ -201,13 +201,10 @@ LevelRowValues GuardedLevelRows(int fromUnit, long double value, double impedanc
   return rows;
 }
 
-std::optional<double> GuardedLevelValue(int fromUnit, int toUnit, double value) {
-  return ValueOrNothing([&] { return LevelCellValue(fromUnit, toUnit, value, Impedance); });
-}
-
 std::string ConvertLevel(int fromUnit, int toUnit, double value) {
   if (!IsLevelUnit(fromUnit) || !IsLevelUnit(toUnit)) return "?";
-  return ResultOrInf(GuardedLevelValue(fromUnit, toUnit, value));
+  return ResultOrInf(
+      ValueOrNothing([&] { return LevelCellValue(fromUnit, toUnit, value, Impedance); }));
 }
 
 }  // namespace ombrix

@@ -32,10 +32,6 @@ using LevelRowValues = std::array<std::optional<double>, kLevelUnitCount>;
 // `impedance` by the matrix and rounded once to double.
 LevelRowValues GuardedLevelRows(int fromUnit, long double value, double impedance);
 
-// The cell's value at the current Impedance, or nothing when the cell fails; both units
-// from 0 to 17.
-std::optional<double> GuardedLevelValue(int fromUnit, int toUnit, double value);
-
 // FormatResult of the cell's value at the current Impedance; "INF" when the cell fails and
 // "?" when either unit lies outside 0 to 17. The text carries no unit name.
 std::string ConvertLevel(int fromUnit, int toUnit, double value);

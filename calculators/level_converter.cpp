@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <optional>
-#include <string>
 
 #include "arithmetic/float_model.h"
 #include "arithmetic/level_conversion.h"
@@ -12,32 +11,21 @@
 namespace ombrix {
 namespace {
 
-void ResetResults(LevelConverterPanel& panel) {
-  for (int unit = 0; unit < LevelUnitNames.Count(); ++unit) {
-    panel.Result(unit).SetText(LevelResultNames.Name(unit));
-  }
-}
-
 void StoreImpedance(LevelConverterPanel& panel, long double impedance) {
   Impedance = ReferenceImpedance(impedance);
   EchoEntry(panel.ImpedanceEntry(), Impedance);
 }
 
+// The level is handed on as a double and converted at the stored impedance.
 void ShowConversions(LevelConverterPanel& panel, int fromUnit, long double value) {
-  const double level = RoundToDouble(value);
-  const ResultFormat format = panel.Format();
-  for (int unit = 0; unit < LevelUnitNames.Count(); ++unit) {
-    const std::optional<double> converted = GuardedLevelValue(fromUnit, unit, level);
-    panel.Result(unit).SetText(format.ResultOrInf(converted) + ' ' + LevelResultNames.Name(unit));
-    panel.ResultValue(unit, converted);
-  }
+  ShowLevelRows(panel, GuardedLevelRows(fromUnit, RoundToDouble(value), Impedance));
 }
 
 }  // namespace
 
 ActionOutcome CalculateLevels(LevelConverterPanel& panel) {
   const int fromUnit = panel.SelectedUnit();
-  ResetResults(panel);
+  ResetLevelRows(panel);
   FormatSettings.DecimalSeparator = '.';
 
   ActionOutcome outcome;
@@ -71,12 +59,12 @@ void ClearLevels(LevelConverterPanel& panel) {
   panel.ValueEntry().SetText("1");
   panel.ImpedanceEntry().SetText("50");
   panel.UnitLabel().SetText(LevelUnitNames.Name(panel.SelectedUnit()));
-  ResetResults(panel);
+  ResetLevelRows(panel);
 }
 
 void SelectLevelUnit(LevelConverterPanel& panel) {
   panel.UnitLabel().SetText(LevelUnitNames.Name(panel.SelectedUnit()));
-  ResetResults(panel);
+  ResetLevelRows(panel);
 }
 
 }  // namespace ombrix

@@ -8,32 +8,21 @@
 // is stored as a double) leaves the action as the exception it is; what was written stays.
 #pragma once
 
-#include <optional>
-
-#include "arithmetic/number_text.h"
 #include "calculators/action_outcome.h"
+#include "calculators/level_rows.h"
 #include "entry/entry_field.h"
 
 namespace ombrix {
 
-class LevelConverterPanel {
+// The result rows, their format and the numbers behind them are the level rows'; the window's
+// panels keep the window's format and ignore the numbers.
+class LevelConverterPanel : public LevelRowsPanel {
  public:
-  virtual ~LevelConverterPanel() = default;
-
-  virtual int SelectedUnit() const = 0;     // the unit list, 0 to 17
-  virtual TextField& ValueEntry() = 0;      // the level to convert
-  virtual TextField& ImpedanceEntry() = 0;  // "Z [Ohm]"
-  virtual TextField& UnitLabel() = 0;       // the unit's name beside the value entry
-  virtual TextField& Result(int unit) = 0;  // the result field of each unit
-  virtual PlainMessageBox& MessageBox() = 0;
-
-  // The format of the result texts; the window's panels keep the window's formats.
-  virtual ResultFormat Format() const { return {}; }
-
-  // Hears the number behind each result text as the text is written: none where the text
-  // reads "INF". Panels that keep only texts, like the window's, ignore it.
-  virtual void ResultValue(int /*row*/, std::optional<long double> /*value*/) {
-  }  // the "Out of range: " report
+  virtual int SelectedUnit() const = 0;       // the unit list, 0 to 17
+  virtual TextField& ValueEntry() = 0;        // the level to convert
+  virtual TextField& ImpedanceEntry() = 0;    // "Z [Ohm]"
+  virtual TextField& UnitLabel() = 0;         // the unit's name beside the value entry
+  virtual PlainMessageBox& MessageBox() = 0;  // the "Out of range: " report
 };
 
 ActionOutcome CalculateLevels(LevelConverterPanel& panel);

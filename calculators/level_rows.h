@@ -1,4 +1,4 @@
-// The 18 level rows that the calculators beyond the level converter show as it shows them:
+// The 18 level rows of the level converter, which the calculators beyond it show as it does:
 // the number in the panel's format, a blank and the unit's result name, "INF dBuv" where a
 // conversion fails.
 #pragma once
