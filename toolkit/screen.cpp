@@ -26,10 +26,6 @@ ScreenMetrics Screen() {
   return Source() ? Source()() : PrimaryDisplay();
 }
 
-int ScreenPixelWidth() {
-  return Screen().pixelWidth;
-}
-
 ScreenSource SetScreenSource(ScreenSource source) {
   return std::exchange(Source(), std::move(source));
 }

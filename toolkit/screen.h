@@ -20,7 +20,6 @@ struct ScreenMetrics {
 using ScreenSource = std::function<ScreenMetrics()>;
 
 ScreenMetrics Screen();
-int ScreenPixelWidth();
 
 // Replaces where the measures come from and hands back the source it replaces (empty for the
 // primary display), so that a window can be shown as on screens of any size and density.

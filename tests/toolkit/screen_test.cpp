@@ -13,7 +13,7 @@ namespace {
 // Qt's offscreen screen is 800 × 800 physical pixels. The suite runs this once more with the
 // desktop scaled to 200 %, where Qt's own screen geometry is only 400 × 400.
 TEST(ScreenTest, CountsPhysicalPixelsAndOffersTheScreenInLayoutPixels) {
-  EXPECT_EQ(ScreenPixelWidth(), 800);
+  EXPECT_EQ(Screen().pixelWidth, 800);
   EXPECT_EQ(Screen().availableArea.size() * QGuiApplication::primaryScreen()->devicePixelRatio(),
             QSize(800, 800));
 }
@@ -21,15 +21,15 @@ TEST(ScreenTest, CountsPhysicalPixelsAndOffersTheScreenInLayoutPixels) {
 TEST(ScreenTest, ReportsAReplacedWidthUntilTheDisplayIsPutBack) {
   {
     const ScreenOverride wide(3840, 2160, 200);
-    EXPECT_EQ(ScreenPixelWidth(), 3840);
+    EXPECT_EQ(Screen().pixelWidth, 3840);
     EXPECT_EQ(Screen().availableArea, QRect(0, 0, 1920, 1080));
     {
       const ScreenOverride narrow(1024, 768);
-      EXPECT_EQ(ScreenPixelWidth(), 1024);
+      EXPECT_EQ(Screen().pixelWidth, 1024);
     }
-    EXPECT_EQ(ScreenPixelWidth(), 3840);
+    EXPECT_EQ(Screen().pixelWidth, 3840);
   }
-  EXPECT_EQ(ScreenPixelWidth(), 800);
+  EXPECT_EQ(Screen().pixelWidth, 800);
 }
 
 }  // namespace

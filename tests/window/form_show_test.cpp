@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, DenseScreenTest,
 // Qt's offscreen display is 800 × 800 physical pixels: a little too low for the window with
 // its frame, which shrinks until all of it lies inside.
 TEST_F(FormShowTest, ShrinksIntoTheDisplayItIsShownOn) {
-  ASSERT_EQ(toolkit::ScreenPixelWidth(), 800);
+  ASSERT_EQ(toolkit::Screen().pixelWidth, 800);
   const int clientHeight = form_.ClientHeight();
   form_.show();
   const QRect available = form_.screen()->availableGeometry();
