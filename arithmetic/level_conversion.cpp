@@ -194,9 +194,10 @@ double LevelCellValue(int fromUnit, int toUnit, double value, double impedance) 
 
 LevelRowValues GuardedLevelRows(int fromUnit, long double value, double impedance) {
   LevelRowValues rows;
+  level_formula::SharedStepEvaluator evaluate(value, impedance);
   for (int toUnit = 0; toUnit < kLevelUnitCount; ++toUnit) {
     rows[static_cast<std::size_t>(toUnit)] = ValueOrNothing(
-        [&] { return RoundToDouble(ExtendedLevelValue(fromUnit, toUnit, value, impedance)); });
+        [&] { return RoundToDouble(evaluate(level_formula::Cell(fromUnit, toUnit))); });
   }
   return rows;
 }

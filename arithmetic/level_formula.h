@@ -13,6 +13,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 namespace ombrix::level_formula {
@@ -35,6 +36,8 @@ enum class Step : std::uint8_t {
 struct Operation {
   Step step;
   long double constant;
+
+  constexpr bool operator==(const Operation&) const = default;
 };
 
 // The operations applied in turn to the value x. The longest cells take six steps, for
@@ -59,6 +62,30 @@ struct Formula {
 // The formula for the value `level` at the impedance `impedance`; raises what the failing
 // step raises.
 long double Evaluate(const Formula& formula, long double level, long double impedance);
+
+// Evaluates formulas one after another for the same value and impedance, as Evaluate would,
+// without repeating work: a formula starts after the leading steps it shares with the one
+// before, from the value they gave, and log10(Z) is taken once, by the first step that needs
+// it. Every step that runs is a step Evaluate would run on the same operands, so results and
+// failures are Evaluate's.
+class SharedStepEvaluator {
+ public:
+  SharedStepEvaluator(long double level, long double impedance)
+      : level_(level), impedance_(impedance) {}
+
+  long double operator()(const Formula& formula);
+
+ private:
+  int SharedSteps(const Formula& formula) const;
+  long double Apply(const Operation& operation, long double value);
+  long double LogImpedance();
+
+  long double level_;
+  long double impedance_;
+  std::optional<long double> logImpedance_;
+  Formula completed_;  // the steps of the last formula that ran to their end
+  std::array<long double, Formula::kMaxSteps> valuesAfter_{};  // the value after each of them
+};
 
 // The symbols of the formula tables: x the value, Z the impedance, L = log10(Z).
 inline constexpr Formula x{};

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -145,6 +146,24 @@ TEST(LevelCellValue, RaisesTheFailureOfTheFailingStep) {
   EXPECT_THROW(LevelCellValue(kMicrovolt, kDbuV, 0, 50), EZeroDivide);
   EXPECT_THROW(LevelCellValue(kDbuV, kPicowatt, 3100, 50), EOverflow);
   EXPECT_THROW(LevelCellValue(kDbuV, kMicrovolt, kInf, 50), EInvalidOp);
+}
+
+// The rows share the steps their cells have in common; each must still be its own cell's value,
+// or nothing where that cell alone fails.
+TEST(GuardedLevelRows, EveryRowIsItsCellsValueOrNothingWhereTheCellFails) {
+  for (int fromUnit = 0; fromUnit < kLevelUnitCount; ++fromUnit) {
+    for (double level : {-37.25, 0.0, 3100.0, 1e-300, kInf}) {
+      for (double impedance : {50.0, 0.0, -75.0, 1e300}) {
+        const LevelRowValues rows = GuardedLevelRows(fromUnit, level, impedance);
+        for (int toUnit = 0; toUnit < kLevelUnitCount; ++toUnit) {
+          const std::optional<double> cell =
+              ValueOrNothing([&] { return LevelCellValue(fromUnit, toUnit, level, impedance); });
+          EXPECT_EQ(rows[static_cast<std::size_t>(toUnit)], cell)
+              << fromUnit << " to " << toUnit << ", level " << level << ", Z " << impedance;
+        }
+      }
+    }
+  }
 }
 
 // Properties over every cell, on random levels and impedances. The generator's seed is

@@ -98,5 +98,29 @@ TEST(Formula, RaisesWhereTheFailingStepRaises) {
   EXPECT_THROW(Evaluate(Pow10(x / 20), 200000, 50), EOverflow);
 }
 
+// A formula after a failed one goes on from the steps that completed, and a failing log10(Z)
+// fails again in every formula that takes it, but in no other.
+TEST(SharedStepEvaluator, GoesOnFromTheStepsThatCompletedBeforeAFailure) {
+  SharedStepEvaluator atNegativeImpedance(4, -50);
+  EXPECT_THROW(atNegativeImpedance(Sqrt(x * Z) * 1e3L), EInvalidOp);
+  EXPECT_THROW(atNegativeImpedance(Sqrt(x * Z)), EInvalidOp);
+  EXPECT_EQ(atNegativeImpedance(x * Z * 1e-3L), Mul(-200, 1e-3L));
+  EXPECT_EQ(atNegativeImpedance(x * Z), -200);
+
+  SharedStepEvaluator atZeroImpedance(10, 0);
+  EXPECT_THROW(atZeroImpedance(x - 20 * L), EZeroDivide);
+  EXPECT_EQ(atZeroImpedance(x - 60), -50);
+  EXPECT_THROW(atZeroImpedance(x + 10 * L - 90), EZeroDivide);
+}
+
+TEST(SharedStepEvaluator, ReusesSharedStepsOnlyWhereTheirConstantsAgree) {
+  SharedStepEvaluator evaluate(7.3L, 75);
+  for (const Formula& formula :
+       {Pow10(x / 10) * Z * 1e-3L, Pow10(x / 10) * Z * 1e-12L, Pow10(x / 20) * Z, Pow10(x / 20),
+        x / 20, x - 20 * L, x - 10 * L, x + 10 * L, x}) {
+    EXPECT_EQ(evaluate(formula), Evaluate(formula, 7.3L, 75));
+  }
+}
+
 }  // namespace
 }  // namespace ombrix::level_formula
