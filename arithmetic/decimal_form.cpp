@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "arithmetic/decimal_scaling.h"
@@ -12,6 +14,16 @@ namespace ombrix {
 namespace {
 
 constexpr int kMaxDigits = 18;
+
+// The exponent e of a normal x = 1.f · 2^e, read from the sign-and-exponent word that
+// follows the 64-bit significand in the x87 format (ilogb, without a library call).
+int BinaryExponent(long double normal) {
+  static_assert(std::endian::native == std::endian::little && sizeof(long double) >= 10);
+  constexpr int kBias = 16383;
+  std::uint16_t signAndExponent = 0;
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&normal) + 8, 2);
+  return (signAndExponent & 0x7FFF) - kBias;
+}
 
 // floor(binaryExponent · log10 2) + 1, with log10 2 taken as 19728 / 65536; the estimate is
 // at most one too large, which the caller corrects.
@@ -34,7 +46,7 @@ std::uint64_t EighteenDigitSignificand(long double magnitude, int& exponent) {
     n = std::rint(n / 10);
     ++exponent;
   }
-  return static_cast<std::uint64_t>(std::llrint(n));
+  return static_cast<std::uint64_t>(n);  // n is whole and below 10^18
 }
 
 constexpr std::array<std::uint64_t, kMaxDigits + 1> kPowersOfTen = [] {
@@ -86,7 +98,7 @@ DecimalForm MakeDecimalForm(long double x, int precision, std::optional<int> dec
   const long double magnitude = std::fabs(x);
   if (magnitude < std::numeric_limits<long double>::min()) return form;
 
-  form.exponent = EstimateDecimalExponent(std::ilogb(magnitude));
+  form.exponent = EstimateDecimalExponent(BinaryExponent(magnitude));
   const std::uint64_t significand = EighteenDigitSignificand(magnitude, form.exponent);
 
   int cut = precision;
@@ -95,7 +107,7 @@ DecimalForm MakeDecimalForm(long double x, int precision, std::optional<int> dec
     cut = std::min(form.exponent + *decimals, precision);
   }
   WriteCutDigits(significand, cut, form);
-  form.negative = std::signbit(x) && form.digitCount > 0;
+  form.negative = x < 0 && form.digitCount > 0;  // x is neither zero nor NaN here
   return form;
 }
 
