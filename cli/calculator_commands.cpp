@@ -40,9 +40,9 @@ std::size_t NumberLength(std::string_view shown, std::string_view unit) {
   return shown.size();
 }
 
-std::vector<ResultRecord> CompletedResults(const MemoryPanel& panel,
+std::vector<ResultRecord> CompletedResults(MemoryPanel& panel,
                                            const std::vector<Quantity>& quantities) {
-  std::vector<std::string> texts = panel.ResultTexts();
+  std::vector<std::string> texts = panel.TakeResultTexts();
   std::vector<ResultRecord> results;
   results.reserve(texts.size());
   for (std::size_t row = 0; row < texts.size(); ++row) {

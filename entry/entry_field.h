@@ -20,7 +20,7 @@ class TextField {
  public:
   virtual ~TextField() = default;
   virtual std::string Text() const = 0;
-  virtual void SetText(const std::string& text) = 0;
+  virtual void SetText(std::string text) = 0;
 };
 
 // The program's plain message box; Show returns once the user has closed it.

@@ -16,11 +16,13 @@ class MemoryField : public TextField {
   explicit MemoryField(std::string text = {}) : text_(std::move(text)) {}
 
   std::string Text() const override { return text_; }
-  void SetText(const std::string& text) override {
-    text_ = text;
+  void SetText(std::string text) override {
+    text_ = std::move(text);
     ++writes_;
   }
   int Writes() const { return writes_; }
+  // Hands the text over and leaves the field empty.
+  std::string TakeText() { return std::exchange(text_, {}); }
 
  private:
   std::string text_;

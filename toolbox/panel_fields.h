@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QString>
 #include <string>
+#include <utility>
 
 #include "entry/entry_field.h"
 #include "toolbox/entry_line.h"
@@ -24,7 +25,7 @@ class EntryCopy : public TextField {
   EntryCopy(EntryLine& line, EntryReadOrder& reads);
 
   std::string Text() const override;
-  void SetText(const std::string& text) override { text_ = text; }
+  void SetText(std::string text) override { text_ = std::move(text); }
   EntryLine& Line() const { return line_; }
 
  private:
@@ -49,9 +50,7 @@ class ResultRowField : public TextField {
   ResultRowField(ResultTable& table, int row) : table_(table), row_(row) {}
 
   std::string Text() const override;
-  void SetText(const std::string& text) override {
-    table_.SetText(row_, QString::fromStdString(text));
-  }
+  void SetText(std::string text) override { table_.SetText(row_, QString::fromStdString(text)); }
 
  private:
   ResultTable& table_;
@@ -63,7 +62,7 @@ class LabelField : public TextField {
   explicit LabelField(QLabel& label) : label_(label) {}
 
   std::string Text() const override { return label_.text().toStdString(); }
-  void SetText(const std::string& text) override { label_.setText(QString::fromStdString(text)); }
+  void SetText(std::string text) override { label_.setText(QString::fromStdString(text)); }
 
  private:
   QLabel& label_;

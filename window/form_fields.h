@@ -21,7 +21,7 @@ class ControlTextField : public TextField {
   explicit ControlTextField(Control& control) : control_(control) {}
 
   std::string Text() const override { return control_.Text().toStdString(); }
-  void SetText(const std::string& text) override { control_.SetText(QString::fromStdString(text)); }
+  void SetText(std::string text) override { control_.SetText(QString::fromStdString(text)); }
 
  private:
   Control& control_;
