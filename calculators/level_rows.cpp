@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "arithmetic/level_units.h"
 
@@ -30,7 +32,10 @@ void ShowLevelRows(LevelRowsPanel& panel, const LevelRowValues& values) {
   const ResultFormat format = panel.Format();
   for (int unit = 0; unit < kLevelUnitCount; ++unit) {
     const std::optional<double>& value = values[static_cast<std::size_t>(unit)];
-    panel.Result(unit).SetText(format.ResultOrInf(value) + ' ' + LevelResultNames.Name(unit));
+    std::string text = format.ResultOrInf(value);  // one string: a short one is copied by each +
+    text += ' ';
+    text += LevelResultNames.Name(unit);
+    panel.Result(unit).SetText(std::move(text));
     panel.ResultValue(unit, value);
   }
 }

@@ -11,14 +11,6 @@ std::vector<std::string> MemoryPanel::ResultTexts() const {
   return texts;
 }
 
-std::vector<std::string> MemoryPanel::TakeResultTexts() {
-  std::vector<std::string> texts;
-  texts.reserve(results_.size());
-  for (MemoryField& field : results_)
-    texts.push_back(field.TakeText());
-  return texts;
-}
-
 std::vector<std::string> MemoryPanel::WrittenResultTexts() const {
   std::vector<std::string> texts;
   for (const MemoryField& field : results_) {

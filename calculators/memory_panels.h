@@ -29,9 +29,8 @@ class MemoryPanel {
         values_(static_cast<std::size_t>(resultCount)) {}
 
   std::vector<std::string> ResultTexts() const;
-  // The result texts handed over, for a panel that is done with: its result fields are left
-  // empty.
-  std::vector<std::string> TakeResultTexts();
+  // A result's text handed over, for a panel that is done with: the field is left empty.
+  std::string TakeResultText(std::size_t row) { return results_.at(row).TakeText(); }
   // Every action resets its result fields before anything else, so a field written twice
   // holds a result: these are the texts an action wrote before it failed.
   std::vector<std::string> WrittenResultTexts() const;

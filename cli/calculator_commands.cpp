@@ -42,13 +42,13 @@ std::size_t NumberLength(std::string_view shown, std::string_view unit) {
 
 std::vector<ResultRecord> CompletedResults(MemoryPanel& panel,
                                            const std::vector<Quantity>& quantities) {
-  std::vector<std::string> texts = panel.TakeResultTexts();
+  const std::vector<std::optional<long double>>& values = panel.ResultValues();
   std::vector<ResultRecord> results;
-  results.reserve(texts.size());
-  for (std::size_t row = 0; row < texts.size(); ++row) {
-    const std::size_t numberLength = NumberLength(texts[row], quantities.at(row).unit);
-    results.push_back(
-        {std::move(texts[row]), numberLength, FiniteDouble(panel.ResultValues()[row])});
+  results.reserve(values.size());
+  for (std::size_t row = 0; row < values.size(); ++row) {
+    std::string text = panel.TakeResultText(row);
+    const std::size_t numberLength = NumberLength(text, quantities.at(row).unit);
+    results.emplace_back(std::move(text), numberLength, FiniteDouble(values[row]));
   }
   return results;
 }
