@@ -227,8 +227,9 @@ TEST_F(ToolboxTest, EveryRowHasAQuantityAndTheUnitItsTextShows) {
   for (int row = 0; row < kAllReflectionRowCount; ++row) {
     const RowName name = ReflectionRowName(row);
     EXPECT_FALSE(name.quantity.empty());
-    EXPECT_TRUE(reflection.ResultTexts()[static_cast<std::size_t>(row)].ends_with(
-        " " + std::string(name.unit)));
+    std::string blankAndUnit(1, ' ');
+    blankAndUnit += name.unit;
+    EXPECT_TRUE(reflection.ResultTexts()[static_cast<std::size_t>(row)].ends_with(blankAndUnit));
   }
   EXPECT_EQ(ReflectionRowName(kReflectedPowerRow).quantity, "reflected power");
   EXPECT_EQ(LoadRowName(kLoadAngleRow).unit, "deg");
