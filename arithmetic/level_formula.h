@@ -64,10 +64,10 @@ struct Formula {
 long double Evaluate(const Formula& formula, long double level, long double impedance);
 
 // Evaluates formulas one after another for the same value and impedance, as Evaluate would,
-// without repeating work: a formula starts after the leading steps it shares with the one
-// before, from the value they gave, and log10(Z) is taken once, by the first step that needs
-// it. Every step that runs is a step Evaluate would run on the same operands, so results and
-// failures are Evaluate's.
+// without repeating work: a formula starts after the leading steps it shares with the steps
+// the one before completed, from the value they gave, and log10(Z), once taken, is kept. Every
+// step that runs is a step Evaluate would run on the same operands, so results and failures
+// are Evaluate's.
 class SharedStepEvaluator {
  public:
   SharedStepEvaluator(long double level, long double impedance)
@@ -83,7 +83,7 @@ class SharedStepEvaluator {
   long double level_;
   long double impedance_;
   std::optional<long double> logImpedance_;
-  Formula completed_;  // the steps of the last formula that ran to their end
+  Formula completed_;  // the last formula's steps up to the one that failed, if one did
   std::array<long double, Formula::kMaxSteps> valuesAfter_{};  // the value after each of them
 };
 
