@@ -1,5 +1,5 @@
-// Reading the entries of an action one after another, the way every calculator beyond the
-// window's three does.
+// Reading the entries of an action one after another, the way every calculator but the level
+// converter does.
 #pragma once
 
 #include <optional>

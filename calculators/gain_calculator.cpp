@@ -5,6 +5,7 @@
 
 #include "arithmetic/float_model.h"
 #include "arithmetic/number_text.h"
+#include "calculators/entry_reading.h"
 
 namespace ombrix {
 
@@ -14,22 +15,14 @@ ActionOutcome CalculateGain(GainPanel& panel) {
   panel.PowerGain().SetText("dB");
   FormatSettings.DecimalSeparator = '.';
 
-  const std::optional<ParseResult> vin = ReadEntry(panel.InputVoltage(), panel.MessageBox());
-  if (!vin) return {ActionOutcome::Ending::kOutOfRange, {}};
-  const std::optional<ParseResult> vout = ReadEntry(panel.OutputVoltage(), panel.MessageBox());
-  if (!vout) return {ActionOutcome::Ending::kOutOfRange, {}};
-
-  ActionOutcome outcome;
-  if (vin->code != 0) outcome.unparsed.push_back({&panel.InputVoltage(), vin->code});
-  if (vout->code != 0) outcome.unparsed.push_back({&panel.OutputVoltage(), vout->code});
-  if (!outcome.unparsed.empty()) {
-    outcome.ending = ActionOutcome::Ending::kNotANumber;
-    return outcome;
-  }
-  if (vin->value == 0) return {ActionOutcome::Ending::kZeroInput, {}};
+  EntryReading reading(panel.MessageBox());
+  const std::optional<long double> vin = reading.Read(panel.InputVoltage());
+  const std::optional<long double> vout = reading.Read(panel.OutputVoltage());
+  if (!reading.Complete()) return reading.Failure();
+  if (*vin == 0) return {ActionOutcome::Ending::kZeroInput, {}};
 
   const ResultFormat format = panel.Format();
-  const long double gain = std::fabs(Div(vout->value, vin->value));
+  const long double gain = std::fabs(Div(*vout, *vin));
   panel.LinearGain().SetText(format.Plain(gain));
   panel.ResultValue(kLinearGain, gain);
   const long double voltageGain = Mul(20, Log10(gain));
@@ -38,7 +31,7 @@ ActionOutcome CalculateGain(GainPanel& panel) {
   const long double powerGain = Mul(10, Log10(gain));
   panel.PowerGain().SetText(format.Result(powerGain) + " dB");
   panel.ResultValue(kPowerGain, powerGain);
-  return outcome;
+  return {};
 }
 
 }  // namespace ombrix

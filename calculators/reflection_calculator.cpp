@@ -10,6 +10,7 @@
 #include "arithmetic/float_model.h"
 #include "arithmetic/number_text.h"
 #include "arithmetic/reflection_conversion.h"
+#include "calculators/entry_reading.h"
 
 namespace ombrix {
 namespace {
@@ -63,12 +64,10 @@ ActionOutcome CalculateReflection(ReflectionPanel& panel) {
     panel.Result(row).SetText("");
   FormatSettings.DecimalSeparator = '.';
 
-  const std::optional<ParseResult> entry = ReadEntry(panel.Entry(), panel.MessageBox());
-  if (!entry) return {ActionOutcome::Ending::kOutOfRange, {}};
-  if (entry->code != 0) {
-    return {ActionOutcome::Ending::kNotANumber, {{&panel.Entry(), entry->code}}};
-  }
-  long double value = entry->value;
+  EntryReading reading(panel.MessageBox());
+  const std::optional<long double> entry = reading.Read(panel.Entry());
+  if (!reading.Complete()) return reading.Failure();
+  long double value = *entry;
   if (!AcceptInput(panel, inputKind, value)) return {ActionOutcome::Ending::kRefused, {}};
   if (inputKind == kReturnLossInput)
     value = std::fabs(value);  // a loss is a loss, whatever its sign
