@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::size_t kReadSize = 64 * 1024;
 
+// A line's text may be followed by a "\r" before its "\n".
+constexpr std::size_t kCarriageReturn = 1;
+
 std::string_view WithoutCarriageReturn(std::string_view line) {
   if (line.ends_with('\r')) line.remove_suffix(1);
   return line;
@@ -26,7 +29,7 @@ LineReader::LineReader(int fileDescriptor, std::size_t longestLine,
       beforeWaiting_(std::move(beforeWaiting)),
       // The longest line, its end and a full read always fit. The memory is left as it is
       // given, so only the part that lines have used counts towards the program's memory.
-      capacity_(longestLine + 1 + kReadSize),
+      capacity_(longestLine + kCarriageReturn + 1 + kReadSize),
       buffer_(std::make_unique_for_overwrite<char[]>(capacity_)) {}
 
 LineReader::Line LineReader::Next() {
@@ -36,14 +39,13 @@ LineReader::Line LineReader::Next() {
     if (auto* newline = static_cast<char*>(std::memchr(begin, '\n', held))) {
       const std::size_t length = static_cast<std::size_t>(newline - begin);
       begin_ += length + 1;
-      if (length > longestLine_) return {Kind::kTooLong, {}};
-      return {Kind::kLine, WithoutCarriageReturn({begin, length})};
+      return Checked({begin, length});
     }
-    if (held > longestLine_) return PassOverLongLine();
+    if (held > longestLine_ + kCarriageReturn) return PassOverLongLine();
     if (ended_) {
       begin_ = end_;
       if (held == 0) return {Kind::kEnd, {}};
-      return {Kind::kLine, WithoutCarriageReturn({begin, held})};
+      return Checked({begin, held});
     }
     if (error_ != 0) return {Kind::kReadError, {}, error_};
     std::memmove(buffer_.get(), begin, held);
@@ -51,6 +53,12 @@ LineReader::Line LineReader::Next() {
     end_ = held;
     ReadMore();
   }
+}
+
+LineReader::Line LineReader::Checked(std::string_view line) const {
+  const std::string_view text = WithoutCarriageReturn(line);
+  if (text.size() > longestLine_) return {Kind::kTooLong, {}};
+  return {Kind::kLine, text};
 }
 
 bool LineReader::ReadMore() {

@@ -39,6 +39,8 @@ class LineReader {
   // Reads what the file has into the free part of the buffer: false at its end or on an error.
   bool ReadMore();
   Line PassOverLongLine();
+  // A whole line, with or without its "\r": accepted, or too long if its text is.
+  Line Checked(std::string_view line) const;
 
   int fileDescriptor_;
   std::size_t longestLine_;
