@@ -13,6 +13,7 @@
 #include "cli/field_unit_names.h"
 #include "cli/message_text.h"
 #include "cli/unit_names.h"
+#include "cli/word_spelling.h"
 
 namespace ombrix::cli {
 namespace {
@@ -68,16 +69,10 @@ std::vector<std::string> OptionsBeforeEntries(std::span<const std::string_view> 
   return options;
 }
 
-std::string AsciiLowercase(std::string_view word) {
-  std::string lower(word);
-  std::ranges::transform(lower, lower.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
-  return lower;
-}
-
 std::optional<ReflectionInput> FindReflectionInput(std::string_view word) {
-  const auto found = std::ranges::find(kReflectionKindNames, AsciiLowercase(word));
+  const auto found = std::ranges::find_if(kReflectionKindNames, [word](std::string_view name) {
+    return EqualIgnoringCase(name, word);
+  });
   if (found == kReflectionKindNames.end()) return std::nullopt;
   return static_cast<ReflectionInput>(found - kReflectionKindNames.begin());
 }

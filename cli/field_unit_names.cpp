@@ -1,8 +1,7 @@
 #include "cli/field_unit_names.h"
 
-#include <algorithm>
-
 #include "calculators/field_calculator.h"
+#include "cli/word_spelling.h"
 
 namespace ombrix::cli {
 namespace {
@@ -10,15 +9,13 @@ namespace {
 // The word spelled as the calculator writes its units: a micro sign or a Greek small mu as
 // "u", a superscript two as "2".
 std::string PlainSpelling(std::string_view word) {
-  constexpr std::string_view kMicroSign = "\u00B5";
-  constexpr std::string_view kGreekMu = "\u03BC";
   constexpr std::string_view kSuperscriptTwo = "\u00B2";
   std::string plain;
   for (std::size_t i = 0; i < word.size();) {
     const std::string_view rest = word.substr(i);
     if (rest.starts_with(kMicroSign) || rest.starts_with(kGreekMu)) {
       plain += 'u';
-      i += kMicroSign.size();  // both are two bytes in UTF-8
+      i += kMicroSign.size();
     } else if (rest.starts_with(kSuperscriptTwo)) {
       plain += '2';
       i += kSuperscriptTwo.size();
@@ -27,11 +24,6 @@ std::string PlainSpelling(std::string_view word) {
     }
   }
   return plain;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-  return std::ranges::equal(a, b, {}, lower, lower);
 }
 
 }  // namespace

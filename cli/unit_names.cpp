@@ -1,13 +1,11 @@
 #include "cli/unit_names.h"
 
-#include <algorithm>
 #include <array>
+
+#include "cli/word_spelling.h"
 
 namespace ombrix::cli {
 namespace {
-
-constexpr std::string_view kMicroSign = "\u00B5";
-constexpr std::string_view kGreekMu = "\u03BC";
 
 constexpr std::array<UnitAlias, 6> kUnitAliases{{
     {"dBuV", kDbuV},
@@ -30,11 +28,6 @@ std::string WithMicroSign(std::string_view word) {
     }
   }
   return written;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-  return std::ranges::equal(a, b, {}, lower, lower);
 }
 
 }  // namespace
