@@ -170,12 +170,7 @@ auto ValueOrNothing(Computation&& computation) -> std::optional<decltype(computa
 // Runs a computation that yields a text; any floating-point failure inside it yields "INF".
 template <typename Computation>
 std::string TextOrInf(Computation&& computation) {
-  try {
-    return computation();
-  } catch (const FloatingPointError&) {
-    ConfigureFloatingPointUnit();
-    return "INF";
-  }
+  return ValueOrNothing(computation).value_or("INF");
 }
 
 }  // namespace ombrix

@@ -204,8 +204,8 @@ LevelRowValues GuardedLevelRows(int fromUnit, long double value, double impedanc
 
 std::string ConvertLevel(int fromUnit, int toUnit, double value) {
   if (!IsLevelUnit(fromUnit) || !IsLevelUnit(toUnit)) return "?";
-  return ResultOrInf(
-      ValueOrNothing([&] { return LevelCellValue(fromUnit, toUnit, value, Impedance); }));
+  return TextOrInf(
+      [&] { return FormatResult(LevelCellValue(fromUnit, toUnit, value, Impedance)); });
 }
 
 }  // namespace ombrix

@@ -52,33 +52,36 @@ void AppendDigitRange(std::string& text, const DecimalForm& form, int from, int 
     text += form.DigitAt(position);
 }
 
-std::string WriteGeneral(const DecimalForm& form, int precision, int exponentDigits) {
+// Plain where the point falls from 3 places before the first digit up to `precision` places
+// after it, otherwise one digit before the point and an exponent. `shownDigits` digits are
+// written; beyond the form's own they are zeros.
+std::string WriteGeneral(const DecimalForm& form, int precision, int exponentDigits,
+                         int shownDigits) {
   std::string text;
   if (WriteNonFinite(form, text)) return text;
   if (form.negative) text += '-';
-  const int count = form.digitCount;
   const int e = form.exponent;
   const char separator = FormatSettings.DecimalSeparator;
-  if (count == 0) {
+  if (form.digitCount == 0) {
     text += '0';
   } else if (e > precision || e < -3) {
     text += form.DigitAt(0);
-    if (count > 1) {
+    if (shownDigits > 1) {
       text += separator;
-      AppendDigitRange(text, form, 1, count);
+      AppendDigitRange(text, form, 1, shownDigits);
     }
     AppendExponent(text, e - 1, exponentDigits, false);
   } else if (e >= 1) {
     AppendDigitRange(text, form, 0, e);
-    if (count > e) {
+    if (shownDigits > e) {
       text += separator;
-      AppendDigitRange(text, form, e, count);
+      AppendDigitRange(text, form, e, shownDigits);
     }
   } else {
     text += '0';
     text += separator;
     text.append(static_cast<std::size_t>(-e), '0');
-    AppendDigitRange(text, form, 0, count);
+    AppendDigitRange(text, form, 0, shownDigits);
   }
   return text;
 }
@@ -96,7 +99,7 @@ std::string WriteExponent(const DecimalForm& form, int precision, int exponentDi
 }
 
 std::string WriteFixed(const DecimalForm& form, int precision, int decimals) {
-  if (form.exponent > precision) return WriteGeneral(form, precision, decimals);
+  if (form.exponent > precision) return WriteGeneral(form, precision, decimals, form.digitCount);
   std::string text;
   if (WriteNonFinite(form, text)) return text;
   if (form.negative) text += '-';
@@ -116,37 +119,6 @@ std::string WriteFixed(const DecimalForm& form, int precision, int decimals) {
   return text;
 }
 
-std::string WriteSignificantDigits(const DecimalForm& form, int digits) {
-  std::string text;
-  if (WriteNonFinite(form, text)) return text;
-  if (form.digitCount == 0) return "0";
-  if (form.negative) text += '-';
-  const int e = form.exponent;
-  const char separator = FormatSettings.DecimalSeparator;
-  constexpr int kLowestPlainExponent = -3;   // 1E-4 is 0.1 × 10^-3
-  constexpr int kHighestPlainExponent = 15;  // below 1E15
-  if (e < kLowestPlainExponent || e > kHighestPlainExponent) {
-    text += form.DigitAt(0);
-    if (digits > 1) {
-      text += separator;
-      AppendDigitRange(text, form, 1, digits);
-    }
-    AppendExponent(text, e - 1, 0, false);
-  } else if (e >= 1) {
-    AppendDigitRange(text, form, 0, e);
-    if (digits > e) {
-      text += separator;
-      AppendDigitRange(text, form, e, digits);
-    }
-  } else {
-    text += '0';
-    text += separator;
-    text.append(static_cast<std::size_t>(-e), '0');
-    AppendDigitRange(text, form, 0, digits);
-  }
-  return text;
-}
-
 }  // namespace
 
 TFormatSettings FormatSettings{RegionalDecimalSeparator()};
@@ -155,9 +127,10 @@ std::string NumberToText(long double x, NumberFormat format, int precision, int 
   precision = std::clamp(precision, 2, 18);
   digits = std::max(digits, 0);
   switch (format) {
-    case NumberFormat::General:
-      return WriteGeneral(MakeDecimalForm(x, precision, std::nullopt), precision,
-                          digits > 4 ? 0 : digits);
+    case NumberFormat::General: {
+      const DecimalForm form = MakeDecimalForm(x, precision, std::nullopt);
+      return WriteGeneral(form, precision, digits > 4 ? 0 : digits, form.digitCount);
+    }
     case NumberFormat::Exponent:
       return WriteExponent(MakeDecimalForm(x, precision, std::nullopt), precision,
                            digits > 4 ? 0 : digits);
@@ -181,13 +154,10 @@ std::string FormatResult(long double x) {
   });
 }
 
-std::string ResultOrInf(const std::optional<long double>& x) {
-  return x ? FormatResult(*x) : "INF";
-}
-
 std::string SignificantDigitsText(long double x, int digits) {
   digits = std::clamp(digits, ResultFormat::kMinDigits, ResultFormat::kMaxDigits);
-  return WriteSignificantDigits(MakeDecimalForm(x, digits, std::nullopt), digits);
+  constexpr int kHighestPlainExponent = 15;  // plain below 1E15
+  return WriteGeneral(MakeDecimalForm(x, digits, std::nullopt), kHighestPlainExponent, 0, digits);
 }
 
 std::optional<ResultFormat> ResultFormat::WithSignificantDigits(int digits) {

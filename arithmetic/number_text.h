@@ -35,9 +35,6 @@ std::string PlainNumberText(long double x);
 // 6 significant digits and one decimal; zero of either sign as "0".
 std::string FormatResult(long double x);
 
-// FormatResult of a computed result, or "INF" where its computation failed and left none.
-std::string ResultOrInf(const std::optional<long double>& x);
-
 // x with `digits` significant digits (1 to 17), trailing zeros kept: plain for magnitudes
 // from 1E-4 up to below 1E15 once rounded, otherwise one digit before the point and the
 // exponent in the style of FormatResult; zero of either sign as "0".

@@ -93,12 +93,7 @@ bool ShowsValue(const std::string& text, double value) {
 
 // The cell's value, or nothing when its arithmetic fails.
 std::optional<double> CellValue(int fromUnit, int toUnit, double level, double impedance) {
-  try {
-    return LevelCellValue(fromUnit, toUnit, level, impedance);
-  } catch (const FloatingPointError&) {
-    ConfigureFloatingPointUnit();
-    return std::nullopt;
-  }
+  return ValueOrNothing([&] { return LevelCellValue(fromUnit, toUnit, level, impedance); });
 }
 
 void CheckPhysics(int fromUnit, int toUnit, double level, double impedance,
