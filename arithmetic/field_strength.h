@@ -1,6 +1,6 @@
 // Field strength of a plane wave in ten units, related by the wave impedance Z0 and the
-// magnetic constant µ0: H = E / Z0, B = µ0·H, S = E² / Z0. By default
-// µ0 = 1.25663706212e-6 H/m and Z0 = µ0·c = 376.730313668 ohms.
+// magnetic constant µ0 = 1.25663706212e-6 H/m: H = E / Z0, B = µ0·H, S = E² / Z0. Z0 is
+// 376.730313668 ohms (µ0·c, free space) unless another is given.
 //
 //   10 V/m:  140.0 dBuV/m, 0.02654 A/m, 88.48 dBuA/m, 90.46 dBpT, 0.2654 W/m2, −5.760 dBW/m2
 #pragma once

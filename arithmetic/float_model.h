@@ -112,7 +112,8 @@ inline long double Sqrt(long double x) {
   return std::sqrt(x);
 }
 
-// The angle of the point (x, y) in radians, −π < angle <= π. The point (0, 0) has no angle
+// The angle of the point (x, y) in radians, from −π up to π inclusive (−π only where the true
+// angle rounds to it). The point (0, 0) has no angle
 // and two infinities none either: both fail as 0 / 0 and ∞ / ∞ do.
 inline long double ArcTan2(long double y, long double x) {
   if ((y == 0 && x == 0) || (std::isinf(y) && std::isinf(x))) throw EInvalidOp();

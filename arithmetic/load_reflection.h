@@ -11,7 +11,7 @@ namespace ombrix {
 
 enum LoadRow : int {
   kLoadCoefficientRow,  // |Γ|
-  kLoadAngleRow,        // the angle of Γ in degrees, −180 < angle <= 180
+  kLoadAngleRow,        // the angle of Γ in degrees, from −180 up to 180 inclusive
   kLoadVswrRow,
   kLoadReturnLossRow,        // dB
   kLoadMismatchRow,          // dB

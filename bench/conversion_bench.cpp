@@ -1,5 +1,7 @@
-// One full level conversion (the 18 ConvertLevel calls of one calculation) and the four rows
-// of the reflection calculator, for inputs from each block of units and each input kind.
+// One full level conversion and the four rows of the reflection calculator, computed and
+// written as the calculators do, for inputs from each block of units and each input kind.
+#include <optional>
+
 #include <benchmark/benchmark.h>
 
 #include "arithmetic/level_conversion.h"
@@ -15,9 +17,10 @@ void BM_FullLevelConversion(benchmark::State& state) {
   ombrix::InitLevelUnits();
   const int from = static_cast<int>(state.range(0));
   const double value = static_cast<double>(state.range(1)) / 10;
+  const ombrix::ResultFormat format;
   for (auto _ : state) {
-    for (int to = 0; to < ombrix::kLevelUnitCount; ++to)
-      benchmark::DoNotOptimize(ombrix::ConvertLevel(from, to, value));
+    for (const std::optional<double>& row : ombrix::GuardedLevelRows(from, value, 50))
+      benchmark::DoNotOptimize(format.ResultOrInf(row));
   }
   state.SetLabel(ombrix::LevelUnitNames.Name(from));
 }
@@ -27,8 +30,10 @@ void BM_ReflectionRows(benchmark::State& state) {
   const int kind = static_cast<int>(state.range(0));
   const double value = static_cast<double>(state.range(1)) / 10;
   for (auto _ : state) {
-    for (int row = 0; row < ombrix::kReflectionRowCount; ++row)
-      benchmark::DoNotOptimize(ombrix::ConvertReflection(kind, row, value));
+    for (int row = 0; row < ombrix::kReflectionRowCount; ++row) {
+      benchmark::DoNotOptimize(
+          ombrix::ReflectionRowText(row, ombrix::GuardedReflectionValue(kind, row, value)));
+    }
   }
 }
 

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         // g = 0.2: 4 % back, 96 % through
         PowerCase{
             "Vswr1p5", kVswrInput, 1.5, {"1.500", "0.2000", "13.98", "0.1773", "4.000", "96.00"}},
-        // the published 10.2 dB for VSWR 1.8 is wrong: g = 0.8/2.8, −20·log10(g) = 10.88
+        // g = 0.8/2.8, −20·log10(g) = 10.88
         PowerCase{
             "Vswr1p8", kVswrInput, 1.8, {"1.800", "0.2857", "10.88", "0.3698", "8.163", "91.84"}},
         // half the power lost: g = sqrt(1/2), VSWR 3 + 2·sqrt(2)
