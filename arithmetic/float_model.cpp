@@ -20,4 +20,9 @@ std::string UnguardedFailureText(std::string_view message) {
   return text;
 }
 
+std::string RecoverFromUnguardedFailure(const std::exception& failure) {
+  ConfigureFloatingPointUnit();
+  return UnguardedFailureText(failure.what());
+}
+
 }  // namespace ombrix

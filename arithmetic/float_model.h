@@ -57,6 +57,10 @@ void ConfigureFloatingPointUnit();
 // "." appended when its last character sorts after ".": "Floating point overflow.".
 std::string UnguardedFailureText(std::string_view message);
 
+// After a failure that left an action: sets the floating-point unit right again and gives
+// the failure's UnguardedFailureText.
+std::string RecoverFromUnguardedFailure(const std::exception& failure);
+
 namespace detail {
 
 // A result that became infinite from finite operands left the extended range.

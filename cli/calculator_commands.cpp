@@ -72,10 +72,9 @@ EvaluationRecord Run(Panel& panel, const ResultFormat& format, Action action,
   try {
     outcome = action(panel);
   } catch (const FloatingPointError& error) {
-    ConfigureFloatingPointUnit();
     record.status = kFloatingPoint;
     record.results = WrittenResults(panel);
-    record.errors.push_back({UnguardedFailureText(error.what()), std::nullopt});
+    record.errors.push_back({RecoverFromUnguardedFailure(error), std::nullopt});
     return record;
   }
   using Ending = ActionOutcome::Ending;

@@ -104,8 +104,7 @@ void ToolPage::Recalculate() {
   } catch (const FloatingPointError& failure) {
     // A number beyond what the calculation can carry, such as an entry beyond the double
     // range: said in the status line, the floating-point unit set right again.
-    ConfigureFloatingPointUnit();
-    status_->setText(QString::fromStdString(UnguardedFailureText(failure.what())));
+    status_->setText(QString::fromStdString(RecoverFromUnguardedFailure(failure)));
     outcome.ending = ActionOutcome::Ending::kOutOfRange;
   }
   MarkUnparsed(outcome);  // while the fields it names still exist

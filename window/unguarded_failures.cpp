@@ -6,8 +6,7 @@ namespace ombrix {
 
 void ReportUnguardedFailures(toolkit::Application& application) {
   application.SetErrorReport([](const std::exception& error) {
-    ConfigureFloatingPointUnit();
-    return QString::fromStdString(UnguardedFailureText(error.what()));
+    return QString::fromStdString(RecoverFromUnguardedFailure(error));
   });
 }
 

@@ -16,8 +16,7 @@ std::string FloatingPointFailureOf(Action action, Panel& panel) {
   try {
     action(panel);
   } catch (const FloatingPointError& error) {
-    ConfigureFloatingPointUnit();
-    return UnguardedFailureText(error.what());
+    return RecoverFromUnguardedFailure(error);
   }
   return "";
 }
