@@ -26,9 +26,9 @@
 
 namespace ombrix::toolbox {
 
-// A list to choose from without an entry: "Given as" VSWR or reflection coefficient.
 class PageFields;
 
+// A list to choose from without an entry: "Given as" VSWR or reflection coefficient.
 struct ChoiceLine {
   QString key;
   QLabel* caption;

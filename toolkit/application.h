@@ -106,7 +106,7 @@ class Application {
 };
 
 // Connects a control's event to a window's handler, which runs guarded by the application.
-//   BindEvent(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+//   BindEvent(Button1, &toolkit::Button::Clicked, this, &TForm1::Button1Click);
 template <typename Sender, typename Signal, typename Window>
 void BindEvent(Sender* sender, Signal signal, Window* window, void (Window::*handler)()) {
   QObject::connect(sender, signal, window, [window, handler] {

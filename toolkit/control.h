@@ -66,7 +66,6 @@ class Control : public Component {
   void SetFontSize(int points);
 
   // The name by which screen readers announce the control.
-  QString AccessibleName() const { return widget_.accessibleName(); }
   void SetAccessibleName(const QString& name) { widget_.setAccessibleName(name); }
 
   // Proportional scaling by numerator / denominator: edges and an own font scale, a control

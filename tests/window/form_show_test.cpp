@@ -1,4 +1,5 @@
-// Showing the main window scales it to the width of the screen.
+// Showing the main window scales it to the width of the screen, and shrinks it where it would
+// not fit the free area.
 #include <QFontMetrics>
 #include <QRect>
 #include <QScreen>
