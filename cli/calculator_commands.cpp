@@ -138,14 +138,12 @@ const RecordLayout& LevelGainLayout() {
 }
 
 const RecordLayout& GainLayout() {
-  static const RecordLayout layout = [] {
-    RecordLayout gains{{"vin", "vout"}, {}, false, {}};
-    gains.results.resize(3);
-    gains.results[kLinearGain] = {"linear gain", ""};
-    gains.results[kVoltageGain] = {"voltage gain", "dB"};
-    gains.results[kPowerGain] = {"power gain", "dB"};
-    return gains;
-  }();
+  static_assert(kLinearGain == 0 && kVoltageGain == 1 && kPowerGain == 2);
+  static const RecordLayout layout{
+      {"vin", "vout"},
+      {},
+      false,
+      {{"linear gain", ""}, {"voltage gain", "dB"}, {"power gain", "dB"}}};
   return layout;
 }
 

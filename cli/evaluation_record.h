@@ -1,9 +1,11 @@
 // What one evaluation of `ombrix` produced, apart from how it is written: the inputs, the
-// impedance used, each result as a quantity, unit, text and number, and the errors. Every
-// subcommand fills these records and every output format writes them.
+// impedance used, each result as its text and number, and the errors; the layout names the
+// inputs and the quantity and unit of each result. Every subcommand fills these records and
+// every output format writes them.
 //
 //   ombrix level 0 dBm: inputs {value "0", unit "dBm", impedance "50"}, impedance 50,
-//   results[0] {"level", "dBuv", shown "107.0 dBuv", number "107.0", value 106.98970004336019}
+//   results[0] {shown "107.0 dBuv", number "107.0", value 106.98970004336019},
+//   layout results[0] {"voltage level", "dBuv"}
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-// ombrix: the three calculators of Harnwick Ombrix on the command line.
+// ombrix: the calculators of Harnwick Ombrix and its RF toolbox on the command line.
 #include <string_view>
 #include <vector>
 
