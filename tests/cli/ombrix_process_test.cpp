@@ -553,13 +553,14 @@ TEST_F(OmbrixProcessTest, JsonOfALevelHoldsTheTextsAndTheNumbersBehindThem) {
     // text shows it rounded.
     const double value = result["value"];
     const std::string& written = valueTexts.at(row);
-    EXPECT_EQ(std::strtod(written.c_str(), nullptr), value) << written;
     std::array<char, 32> shortest{};
     const auto end = std::to_chars(shortest.data(), shortest.data() + shortest.size(), value).ptr;
     EXPECT_EQ(written, std::string(shortest.data(), end));
     // The text is the value rounded to the few digits the window shows: within 1 %.
     EXPECT_LE(std::fabs(value - ShownNumber(text)), std::fabs(value) / 100) << written;
   }
+  // 120 + 10·log10(50 · 1e-3) = 106.98970004336018805…, written as the nearest double's shortest
+  EXPECT_EQ(valueTexts.at(0), "106.98970004336019");
   EXPECT_EQ(results[7]["value"], 0.0);   // "0 dBm"
   EXPECT_EQ(results[16]["value"], 1.0);  // "1.0 mW"
 }
