@@ -31,10 +31,7 @@ MemoryGainPanel::MemoryGainPanel(std::string inputVoltage, std::string outputVol
       outputVoltage_(std::move(outputVoltage)) {}
 
 MemoryReflectionPanel::MemoryReflectionPanel(int inputKind, std::string entry, int rowCount)
-    : MemoryPanelOf(rowCount),
-      inputKind_(inputKind),
-      rowCount_(rowCount),
-      entry_(std::move(entry)) {}
+    : MemoryPanelOf(rowCount), inputKind_(inputKind), entry_(std::move(entry)) {}
 
 MemoryLoadPanel::MemoryLoadPanel(std::string resistance, std::string reactance,
                                  std::string lineImpedance)

@@ -42,6 +42,7 @@ class MemoryPanel {
 
  protected:
   const ResultFormat& ChosenFormat() const { return format_; }
+  int ResultCount() const { return static_cast<int>(results_.size()); }
   TextField& ResultField(int row) { return results_.at(static_cast<std::size_t>(row)); }
   void KeepResultValue(int row, std::optional<long double> value) {
     values_.at(static_cast<std::size_t>(row)) = value;
@@ -110,11 +111,10 @@ class MemoryReflectionPanel : public MemoryPanelOf<ReflectionPanel> {
   TextField& Entry() override { return entry_; }
   TextField& Status() override { return status_; }
   TextField& Result(int row) override { return ResultField(row); }
-  int RowCount() const override { return rowCount_; }
+  int RowCount() const override { return ResultCount(); }
 
  private:
   int inputKind_;
-  int rowCount_;
   MemoryField entry_;
   MemoryField status_;
 };
