@@ -19,7 +19,7 @@ namespace ombrix {
 
 enum class FieldSource { kFieldUnit, kReceiverReading };
 
-class FieldPanel {
+class FieldPanel : public ResultPanel {
  public:
   virtual ~FieldPanel() = default;
 
@@ -36,11 +36,6 @@ class FieldPanel {
   virtual TextField& Status() = 0;          // why an entry was refused
   virtual TextField& Result(int unit) = 0;  // a FieldUnit
   virtual PlainMessageBox& MessageBox() = 0;
-
-  virtual ResultFormat Format() const { return {}; }
-  // Hears the number behind each result text as the text is written: none where the text
-  // reads "INF".
-  virtual void ResultValue(int /*row*/, std::optional<long double> /*value*/) {}
 };
 
 // {"electric field strength", "dBuV/m"}, ..., {"power density", "mW/cm2"}.

@@ -12,6 +12,7 @@
 
 #include "arithmetic/number_text.h"
 #include "calculators/action_outcome.h"
+#include "calculators/result_rows.h"
 #include "entry/entry_field.h"
 
 namespace ombrix {
@@ -20,7 +21,7 @@ namespace ombrix {
 enum GainResult : int { kLinearGain, kVoltageGain, kPowerGain };
 inline constexpr int kGainResultCount = 3;
 
-class GainPanel {
+class GainPanel : public ResultPanel {
  public:
   virtual ~GainPanel() = default;
 
@@ -30,13 +31,6 @@ class GainPanel {
   virtual TextField& VoltageGain() = 0;
   virtual TextField& PowerGain() = 0;
   virtual PlainMessageBox& MessageBox() = 0;
-
-  // The format of the result texts; the window's panels keep the window's formats.
-  virtual ResultFormat Format() const { return {}; }
-
-  // Hears the number behind each result text as the text is written: none where the text
-  // reads "INF". Panels that keep only texts, like the window's, ignore it.
-  virtual void ResultValue(int /*row*/, std::optional<long double> /*value*/) {}
 };
 
 ActionOutcome CalculateGain(GainPanel& panel);

@@ -12,16 +12,11 @@
 
 namespace ombrix {
 
-class LevelRowsPanel {
+class LevelRowsPanel : public ResultPanel {
  public:
   virtual ~LevelRowsPanel() = default;
 
   virtual TextField& Result(int unit) = 0;  // the row of each LevelUnit
-
-  virtual ResultFormat Format() const { return {}; }
-  // Hears the number behind each result text as the text is written: none where the text
-  // begins with "INF".
-  virtual void ResultValue(int /*row*/, std::optional<long double> /*value*/) {}
 };
 
 // {"voltage level", "dBuv"}, {"current", "mA"}, {"power", "W"}: the unit's result name.

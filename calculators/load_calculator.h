@@ -18,7 +18,7 @@
 
 namespace ombrix {
 
-class LoadPanel {
+class LoadPanel : public ResultPanel {
  public:
   virtual ~LoadPanel() = default;
 
@@ -28,11 +28,6 @@ class LoadPanel {
   virtual TextField& Status() = 0;         // why an entry was refused
   virtual TextField& Result(int row) = 0;  // a LoadRow
   virtual PlainMessageBox& MessageBox() = 0;
-
-  virtual ResultFormat Format() const { return {}; }
-  // Hears the number behind each result text as the text is written: none where the text
-  // reads "INF".
-  virtual void ResultValue(int /*row*/, std::optional<long double> /*value*/) {}
 };
 
 // {"reflection coefficient magnitude", ""}, {"reflection coefficient angle", "deg"}, ...

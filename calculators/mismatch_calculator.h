@@ -16,7 +16,7 @@
 
 namespace ombrix {
 
-class MismatchPanel {
+class MismatchPanel : public ResultPanel {
  public:
   virtual ~MismatchPanel() = default;
 
@@ -26,11 +26,6 @@ class MismatchPanel {
   virtual TextField& Status() = 0;           // why an entry was refused
   virtual TextField& Result(int limit) = 0;  // a MismatchLimit
   virtual PlainMessageBox& MessageBox() = 0;
-
-  virtual ResultFormat Format() const { return {}; }
-  // Hears the number behind each result text as the text is written: none where the text
-  // reads "INF".
-  virtual void ResultValue(int /*row*/, std::optional<long double> /*value*/) {}
 };
 
 // {"largest level change", "dB"} and {"smallest level change", "dB"}.

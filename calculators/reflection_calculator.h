@@ -22,7 +22,7 @@
 
 namespace ombrix {
 
-class ReflectionPanel {
+class ReflectionPanel : public ResultPanel {
  public:
   virtual ~ReflectionPanel() = default;
 
@@ -33,13 +33,6 @@ class ReflectionPanel {
   // The window shows the first four rows; the two power rows follow where a panel has them.
   virtual int RowCount() const { return kReflectionRowCount; }
   virtual PlainMessageBox& MessageBox() = 0;
-
-  // The format of the result texts; the window's panels keep the window's formats.
-  virtual ResultFormat Format() const { return {}; }
-
-  // Hears the number behind each result text as the text is written: none where the text
-  // reads "INF". Panels that keep only texts, like the window's, ignore it.
-  virtual void ResultValue(int /*row*/, std::optional<long double> /*value*/) {}
 };
 
 // The quantity each of the six rows shows and its unit: {"return loss", "dB"}.

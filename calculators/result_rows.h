@@ -1,5 +1,6 @@
-// The result rows of the calculators beyond the window's three: the name and unit of each
-// row, shared by every face of a calculator, and the text of a row.
+// The results of the calculators: what every panel offers for them, and for the calculators
+// beyond the window's three the name and unit of each row, shared by every face of a
+// calculator, and the text of a row.
 #pragma once
 
 #include <optional>
@@ -15,6 +16,19 @@ namespace ombrix {
 struct RowName {
   std::string_view quantity;
   std::string_view unit;
+};
+
+// What every calculator's panel offers beside its fields: the format of its result texts, and
+// a hook that hears the number behind each result. The window's panels keep both defaults,
+// the window's formats and no numbers.
+class ResultPanel {
+ public:
+  virtual ~ResultPanel() = default;
+
+  virtual ResultFormat Format() const { return {}; }
+  // Hears the number behind each result text as the text is written: none where the text
+  // shows "INF".
+  virtual void ResultValue(int /*row*/, std::optional<long double> /*value*/) {}
 };
 
 // The number in `format`, a blank and the unit where there is one; "INF" alone where the
