@@ -131,11 +131,13 @@ TEST_F(CalculatorTest, FieldsShowTheTextsTheProgramWritesFromTheirFirstCharacter
   form_.show();
   Type(form_.Edit1, "-1.23457E19");
   Click(form_.Button1);
-  ASSERT_EQ(LevelResult(1), "-1.23457E19 dBmV");
-  for (int unit = 0; unit < 9; ++unit) {  // the decibel units
+  ASSERT_EQ(LevelResult(kDbmV), "-1.23457E19 dBmV");
+  for (int unit = 0; unit < kLevelUnitCount; ++unit) {
+    if (IsLinearUnit(unit)) continue;
     SCOPED_TRACE(unit);
-    EXPECT_EQ(FirstVisibleCharacter(form_.Find<toolkit::Edit>(QString("Label1_%1").arg(unit))),
-              "-");
+    EXPECT_EQ(
+        FirstVisibleCharacter(form_.Find<toolkit::Edit>(RowControlName(kLevelResultPrefix, unit))),
+        "-");
   }
 
   Type(form_.Edit1, "12345678901234567890");
