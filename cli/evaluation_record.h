@@ -30,6 +30,13 @@ struct RecordLayout {
   std::vector<std::string> settingNames;  // what the command line fixes for every evaluation
   bool usesImpedance = false;
   std::vector<Quantity> results;
+
+  // The entry names, then the setting names: the names of a record's inputs.
+  std::vector<std::string> InputNames() const {
+    std::vector<std::string> names = entryNames;
+    names.insert(names.end(), settingNames.begin(), settingNames.end());
+    return names;
+  }
 };
 
 struct ResultRecord {

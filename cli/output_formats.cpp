@@ -99,8 +99,7 @@ class TableWriter : public RecordWriter {
  public:
   TableWriter(TableSyntax syntax, const RecordLayout& layout, OutputChannel& out)
       : syntax_(syntax), layout_(layout), out_(out) {
-    std::vector<std::string> header = layout.entryNames;
-    header.insert(header.end(), layout.settingNames.begin(), layout.settingNames.end());
+    std::vector<std::string> header = layout.InputNames();
     if (layout.usesImpedance) header.emplace_back("impedance used");
     for (const Quantity& quantity : layout.results) {
       header.push_back(quantity.unit.empty() ? quantity.name
@@ -159,10 +158,8 @@ std::string JsonText(const std::optional<std::string>& text) {
 
 class JsonWriter : public RecordWriter {
  public:
-  JsonWriter(const RecordLayout& layout, OutputChannel& out) : layout_(layout), out_(out) {
-    inputNames_ = layout.entryNames;
-    inputNames_.insert(inputNames_.end(), layout.settingNames.begin(), layout.settingNames.end());
-  }
+  JsonWriter(const RecordLayout& layout, OutputChannel& out)
+      : layout_(layout), inputNames_(layout.InputNames()), out_(out) {}
 
   void Write(const EvaluationRecord& record) override {
     std::string line = "{\"inputs\":{";
