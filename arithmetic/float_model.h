@@ -175,7 +175,12 @@ auto ValueOrNothing(Computation&& computation) -> std::optional<decltype(computa
 // Runs a computation that yields a text; any floating-point failure inside it yields "INF".
 template <typename Computation>
 std::string TextOrInf(Computation&& computation) {
-  return ValueOrNothing(computation).value_or("INF");
+  try {
+    return computation();  // straight into the result: every shown number passes through here
+  } catch (const FloatingPointError&) {
+    ConfigureFloatingPointUnit();
+    return "INF";
+  }
 }
 
 }  // namespace ombrix
