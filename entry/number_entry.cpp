@@ -89,11 +89,19 @@ std::int64_t ReadCount(std::string_view digits) {
   return count;
 }
 
-int DecimalScale(const NumberParts& parts) {
+// The exponent with its sign. One above the largest int is out of range, whatever the
+// digits: it raises EOverflow. One below the smallest int still scales to 0.
+std::int64_t ReadExponent(const NumberParts& parts) {
   const std::int64_t exponent = ReadCount(parts.exponentDigits);
+  if (parts.negativeExponent) return -exponent;
+  if (exponent > INT_MAX) throw EOverflow();
+  return exponent;
+}
+
+int DecimalScale(const NumberParts& parts) {
   const auto fractionLength =
       static_cast<std::int64_t>(std::min<std::size_t>(parts.fractionDigits.size(), kCountLimit));
-  const std::int64_t scale = (parts.negativeExponent ? -exponent : exponent) - fractionLength;
+  const std::int64_t scale = ReadExponent(parts) - fractionLength;
   // ScaleByPowerOfTen treats every scale from 5120 on alike, and every one from -5120 down.
   return static_cast<int>(std::clamp<std::int64_t>(scale, INT_MIN, INT_MAX));
 }
@@ -112,9 +120,10 @@ ParseResult ParseNumber(std::string_view text) {
   if (parts.failure != 0) {
     return {0, static_cast<int>(std::min<std::size_t>(parts.failure, INT_MAX))};
   }
+  const int scale = DecimalScale(parts);
   long double a = AccumulateDigits(0, parts.integerDigits);
   a = AccumulateDigits(a, parts.fractionDigits);
-  const long double magnitude = ScaleByPowerOfTen(a, DecimalScale(parts));
+  const long double magnitude = ScaleByPowerOfTen(a, scale);
   return {parts.negative ? -magnitude : magnitude, 0};
 }
 

@@ -4,6 +4,7 @@
 //   separator ".":  NormalizeEntry("1,5") == "1.5"    NormalizeEntry("1,000,5") == "1.000,5"
 //   ParseNumber("1e3") == {1000, 0}    ParseNumber("12abc").code == 3
 //   ParseNumber("1e5120") == {+inf, 0}    ParseNumber("1e5000") raises EOverflow
+//   ParseNumber("1e2147483648") raises EOverflow    ParseNumber("1e-2147483649") == {0, 0}
 #pragma once
 
 #include <string>
@@ -28,9 +29,11 @@ struct ParseResult {
 // The value: a := a × 10 + digit over the integer and fraction digits, each step a checked
 // extended operation (EOverflow once a leaves the range, after about 4933 digits), then
 // ScaleByPowerOfTen(a, e − f) for the exponent e and the f fraction digits, then the sign
-// ("-0" is negative zero, "-1e6000" is -infinity). The exponent counts at its full value
-// however many digits it has: "0e99999999999" is +infinity, "1e-99999999999" is 0, and
-// "0." followed by 199 zeros and "1e200" is 1.
+// ("-0" is negative zero, "-1e6000" is -infinity). An exponent above 2147483647, the
+// largest int, is out of range and raises EOverflow whatever the digits ("0e99999999999"
+// too), as a number beyond the extended range does; a negative one counts at its full
+// value however many digits it has: "1e-99999999999" is 0, and "0." followed by 199 zeros
+// and "1e200" is 1.
 ParseResult ParseNumber(std::string_view text);
 
 }  // namespace ombrix

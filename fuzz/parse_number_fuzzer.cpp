@@ -6,7 +6,8 @@
 // the length + 1 for a text that stops short. A number's value must be the C library's
 // correctly rounded reading of its digits, within the roundings of the digit accumulation and
 // the scaling, apart from the scales the parser settles at once (5120 and more: infinity,
-// -5120 and less: zero) and EOverflow for a number beyond the extended range.
+// -5120 and less: zero) and EOverflow for a number beyond the extended range or an exponent
+// above the largest int.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -115,10 +116,21 @@ constexpr std::size_t kExactDigitCount = 19;  // below 2^64: accumulated without
 // Each rounding of an extended operation moves its result by at most 2^-64 of itself.
 constexpr long double kRoundingStep = 0x1p-64L;
 
+// Whether the digits, leading zeros and all, count above the largest int.
+bool IsBeyondInt(std::string_view digits) {
+  const std::size_t firstNonZero = digits.find_first_not_of('0');
+  if (firstNonZero == std::string_view::npos) return false;
+  const std::string_view significant = digits.substr(firstNonZero);
+  constexpr std::string_view kIntMax = "2147483647";
+  if (significant.size() != kIntMax.size()) return significant.size() > kIntMax.size();
+  return significant > kIntMax;
+}
+
 // A number's value: the sign of the text; EOverflow only beyond the extended range, in the
-// digits or after scaling; infinity or zero for the scales settled at once; and otherwise the
-// correctly rounded value within the roundings of the accumulation and the scaling. A number
-// with as many digits as the largest extended value may either be read or overflow.
+// digits or after scaling, or for an exponent above the largest int; infinity or zero for the
+// scales settled at once; and otherwise the correctly rounded value within the roundings of
+// the accumulation and the scaling. A number with as many digits as the largest extended
+// value may either be read or overflow.
 void CheckValue(std::string_view text, const Syntax& syntax) {
   const auto context = [&] { return "\"" + std::string(text) + "\""; };
   std::optional<ParseResult> result;
@@ -137,6 +149,10 @@ void CheckValue(std::string_view text, const Syntax& syntax) {
   }
   if (digitCount == kLargestDigitCount) return;
 
+  if (!syntax.negativeExponent && IsBeyondInt(syntax.exponentDigits)) {
+    if (result) Fail(context() + ": an exponent beyond the largest int, yet no EOverflow");
+    return;
+  }
   constexpr std::size_t kLongestExponent = 12;  // any more digits lie far beyond the limits
   std::int64_t scale = -syntax.fractionLength;
   if (syntax.exponentDigits.size() > kLongestExponent) {

@@ -1,6 +1,7 @@
 // Random and very long texts: ParseNumber raises nothing but EOverflow, gives the position of
 // the first misfit character by the grammar, and reads texts of a megabyte in linear time.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -160,23 +161,30 @@ TEST_F(RandomTexts, ValuesOfNumbers) {
   for (int i = 0; i < 3000; ++i) {
     const std::string text = maker_.Number();
     SCOPED_TRACE(testing::Message() << "text \"" << text << "\"");
-    const std::optional<ParseResult> result = Parse(text);
-    ASSERT_TRUE(result.has_value());  // at most 48 digits and scales below 1100, or far beyond
-    ASSERT_EQ(result->code, 0);
-    ExpectSignOfText(text, result->value);
-
     const std::size_t exponentAt = text.find_first_of("eE");
-    const std::string mantissa = text.substr(0, exponentAt);
-    const auto digitCount = std::count_if(mantissa.begin(), mantissa.end(), IsDigit);
-    const std::size_t point = mantissa.find('.');
-    const auto fractionLength =
-        static_cast<long long>(point == std::string::npos ? 0 : mantissa.size() - point - 1);
     const bool negativeExponent = text.find('-', exponentAt) != std::string::npos;
     const std::string exponentDigits =
         exponentAt == std::string::npos ? "0"
                                         : text.substr(text.find_first_of("0123456789", exponentAt));
     const std::size_t significant = exponentDigits.find_first_not_of('0');
-    if (significant != std::string::npos && exponentDigits.size() - significant > 8) {
+    const bool farBeyondLimits =
+        significant != std::string::npos && exponentDigits.size() - significant > 8;
+    const std::optional<ParseResult> result = Parse(text);
+    if (farBeyondLimits && !negativeExponent &&
+        std::stoll(exponentDigits.substr(significant, 11)) > INT_MAX) {
+      EXPECT_FALSE(result.has_value());  // out of range, whatever the digits
+      continue;
+    }
+    ASSERT_TRUE(result.has_value());  // at most 48 digits and scales below 1100, or far beyond
+    ASSERT_EQ(result->code, 0);
+    ExpectSignOfText(text, result->value);
+
+    const std::string mantissa = text.substr(0, exponentAt);
+    const auto digitCount = std::count_if(mantissa.begin(), mantissa.end(), IsDigit);
+    const std::size_t point = mantissa.find('.');
+    const auto fractionLength =
+        static_cast<long long>(point == std::string::npos ? 0 : mantissa.size() - point - 1);
+    if (farBeyondLimits) {
       // Far beyond the scale limits, whatever the digits.
       if (negativeExponent) {
         EXPECT_EQ(result->value, 0);
@@ -231,7 +239,9 @@ TEST(LongTexts, ReadInOnePass) {
   EXPECT_EQ(shifted->code, 0);
   EXPECT_EQ(shifted->value, 1);
   EXPECT_EQ(Parse(zeros).value().value, 0);
-  EXPECT_EQ(Parse(zeros + "e" + nines).value().value, std::numeric_limits<long double>::infinity());
+  EXPECT_FALSE(Parse(zeros + "e" + nines).has_value());  // an exponent beyond the largest int
+  EXPECT_EQ(Parse(zeros + "e" + zeros + "2147483647").value().value,
+            std::numeric_limits<long double>::infinity());
   EXPECT_EQ(Parse("1e-" + nines + zeros).value().value, 0);
   EXPECT_FALSE(Parse(nines).has_value());
   EXPECT_EQ(Parse(nines + "x").value().code, 100'001);

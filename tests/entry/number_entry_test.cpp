@@ -152,18 +152,21 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string(5000, '9') + "x", 5001)),
     CaseName);
 
-// An exponent counts at its full value, whatever its length.
+// An exponent above the largest int is out of range, whatever the digits before it; a
+// negative one counts at its full value, whatever its length.
 INSTANTIATE_TEST_SUITE_P(
     ExponentsBeyondInt, ReadEntryTest,
-    testing::Values(Number("past_int_max", "1e2147483648", "1e2147483648", kInf, "INF"),
-                    Number("past_unsigned_max", "1e4294967297", "1e4294967297", kInf, "INF"),
-                    Number("past_64_bits", "1e18446744073709551617", "1e18446744073709551617", kInf,
-                           "INF"),
+    testing::Values(Number("int_max", "1e2147483647", "1e2147483647", kInf, "INF"),
+                    OutOfRange("past_int_max", "1e2147483648", "Out of range: 1e2147483648"),
+                    OutOfRange("past_64_bits", "1e18446744073709551617",
+                               "Out of range: 1e18446744073709551617"),
+                    OutOfRange("zero_with_thirty_digit_exponent", "0e" + std::string(30, '9'),
+                               "Out of range: 0e" + std::string(30, '9')),
+                    OutOfRange("negative_with_plus_exponent", "-1e+2147483648",
+                               "Out of range: -1e+2147483648"),
                     Number("negative_past_int_min", "-1e-2147483649", "-1e-2147483649", -0.0L, "0"),
                     Number("exponent_with_thirty_leading_zeros", "1e" + std::string(30, '0') + "3",
                            "1e" + std::string(30, '0') + "3", 1000, "1000"),
-                    Number("zero_with_thirty_digit_exponent", "0e" + std::string(30, '9'),
-                           "0e" + std::string(30, '9'), kInf, "INF"),
                     Number("fraction_with_thirty_digit_negative_exponent",
                            "0." + std::string(300, '7') + "E-" + std::string(30, '9'),
                            "0." + std::string(300, '7') + "E-" + std::string(30, '9'), 0, "0")),
