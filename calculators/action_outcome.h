@@ -26,6 +26,8 @@ struct ActionOutcome {
 
   Ending ending = Ending::kCompleted;
   std::vector<UnparsedEntry> unparsed;  // in the order the action read its entries
+  // A refused entry where the status text does not say which of several it was.
+  const TextField* refusedEntry = nullptr;
 };
 
 }  // namespace ombrix

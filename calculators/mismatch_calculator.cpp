@@ -15,19 +15,25 @@ constexpr std::array<RowName, kMismatchLimitCount> kRowNames = {{
     {"smallest level change", "dB"},
 }};
 
-// A VSWR from 1 up, a coefficient from 0 to 1: a perfect match is a match too. An accepted
-// pair clears the status.
-bool AcceptMatch(MismatchPanel& panel, int inputKind, long double source, long double load) {
-  if (inputKind == kVswrInput && !(source >= 1 && load >= 1)) {
-    panel.Status().SetText("Input >=1 required");
-    return false;
+// A VSWR from 1 up, a coefficient from 0 to 1: a perfect match is a match too.
+bool IsMatch(int inputKind, long double match) {
+  return inputKind == kVswrInput ? match >= 1 : match >= 0 && match <= 1;
+}
+
+// The source's or else the load's entry where it is no match of the kind, with the status
+// saying why; an accepted pair clears the status.
+const TextField* RefusedEntry(MismatchPanel& panel, int inputKind, long double source,
+                              long double load) {
+  TextField* refused = !IsMatch(inputKind, source) ? &panel.SourceEntry()
+                       : !IsMatch(inputKind, load) ? &panel.LoadEntry()
+                                                   : nullptr;
+  if (refused == nullptr) {
+    panel.Status().SetText("");
+  } else {
+    panel.Status().SetText(inputKind == kVswrInput ? "Input >=1 required"
+                                                   : "Input >=0 and <=1 required");
   }
-  if (inputKind == kCoefficientInput && !(source >= 0 && source <= 1 && load >= 0 && load <= 1)) {
-    panel.Status().SetText("Input >=0 and <=1 required");
-    return false;
-  }
-  panel.Status().SetText("");
-  return true;
+  return refused;
 }
 
 }  // namespace
@@ -46,7 +52,9 @@ ActionOutcome CalculateMismatch(MismatchPanel& panel) {
   const std::optional<long double> source = reading.Read(panel.SourceEntry());
   const std::optional<long double> load = reading.Read(panel.LoadEntry());
   if (!reading.Complete()) return reading.Failure();
-  if (!AcceptMatch(panel, inputKind, *source, *load)) return {ActionOutcome::Ending::kRefused, {}};
+  if (const TextField* refused = RefusedEntry(panel, inputKind, *source, *load)) {
+    return {ActionOutcome::Ending::kRefused, {}, refused};
+  }
   EchoEntry(panel.SourceEntry(), *source);
   EchoEntry(panel.LoadEntry(), *load);
 

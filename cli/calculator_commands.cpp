@@ -1,8 +1,11 @@
 #include "cli/calculator_commands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -13,7 +16,7 @@
 namespace ombrix::cli {
 namespace {
 
-std::string NotANumberText(std::string_view entryName, const std::string& text, int code) {
+std::string NotANumberText(std::string_view entryName, std::string_view text, int code) {
   const auto position = static_cast<std::size_t>(code);
   const bool endsTooEarly = position == text.size() + 1;
   return std::string(entryName) + " \"" + ShownText(text, position) + "\" is not a number: " +
@@ -61,11 +64,30 @@ std::vector<ResultRecord> WrittenResults(const MemoryPanel& panel) {
   return results;
 }
 
+// An entry field of a panel as messages speak of it: its name on the command line and the
+// text the user gave, before the action normalised it.
+struct NamedEntry {
+  const TextField* field;
+  std::string name;
+  std::string_view given;
+};
+
+const NamedEntry& Named(std::span<const NamedEntry> entries, const TextField* field) {
+  return *std::ranges::find(entries, field, &NamedEntry::field);
+}
+
+// "A \"0.5\": " for the entry at fault, where the action names one.
+std::string EntryAtFault(std::span<const NamedEntry> entries, const TextField* field) {
+  if (field == nullptr) return {};
+  const NamedEntry& entry = Named(entries, field);
+  return entry.name + " \"" + ShownText(entry.given, entry.given.size()) + "\": ";
+}
+
 // Runs one action over its panel with its results in `format` and says how it went. The
-// quantities name the results; `entryName` names each entry field.
-template <typename Panel, typename Action, typename EntryName>
+// quantities name the results; `entries` names every entry field of the panel.
+template <typename Panel, typename Action>
 EvaluationRecord Run(Panel& panel, const ResultFormat& format, Action action,
-                     const std::vector<Quantity>& quantities, EntryName entryName) {
+                     const std::vector<Quantity>& quantities, std::span<const NamedEntry> entries) {
   panel.ChooseFormat(format);
   EvaluationRecord record;
   ActionOutcome outcome;
@@ -83,10 +105,10 @@ EvaluationRecord Run(Panel& panel, const ResultFormat& format, Action action,
       record.results = CompletedResults(panel, quantities);
       return record;
     case Ending::kNotANumber:
-      for (const UnparsedEntry& entry : outcome.unparsed) {
-        record.errors.push_back(
-            {NotANumberText(entryName(entry.field), entry.field->Text(), entry.code),
-             static_cast<std::size_t>(entry.code)});
+      for (const UnparsedEntry& unparsed : outcome.unparsed) {
+        const NamedEntry& entry = Named(entries, unparsed.field);
+        record.errors.push_back({NotANumberText(entry.name, entry.given, unparsed.code),
+                                 static_cast<std::size_t>(unparsed.code)});
       }
       break;
     case Ending::kOutOfRange:
@@ -97,7 +119,8 @@ EvaluationRecord Run(Panel& panel, const ResultFormat& format, Action action,
       break;
     case Ending::kRefused:
       if constexpr (requires { panel.Status(); }) {
-        record.errors.push_back({panel.Status().Text(), std::nullopt});
+        record.errors.push_back(
+            {EntryAtFault(entries, outcome.refusedEntry) + panel.Status().Text(), std::nullopt});
       }
       break;
     case Ending::kZeroInput:
@@ -189,10 +212,9 @@ const RecordLayout& FieldLayout(FieldSource source) {
 EvaluationRecord EvaluateLevel(LevelUnit unit, std::string_view impedance, std::string_view value,
                                const ResultFormat& format) {
   MemoryLevelPanel panel(unit, std::string(impedance), std::string(value));
-  EvaluationRecord record =
-      Run(panel, format, CalculateLevels, LevelLayout().results, [&panel](const TextField* field) {
-        return field == &panel.ImpedanceEntry() ? "impedance" : "VALUE";
-      });
+  const NamedEntry entries[] = {{&panel.ValueEntry(), "VALUE", value},
+                                {&panel.ImpedanceEntry(), "impedance", impedance}};
+  EvaluationRecord record = Run(panel, format, CalculateLevels, LevelLayout().results, entries);
   if (record.status == kSuccess) {
     record.impedanceUsed = true;
     record.impedance = FiniteDouble(Impedance);
@@ -204,45 +226,43 @@ EvaluationRecord EvaluateLevelAfterGain(LevelUnit unit, std::string_view impedan
                                         std::string_view value, std::string_view gain,
                                         const ResultFormat& format) {
   MemoryLevelGainPanel panel(unit, std::string(value), std::string(gain), std::string(impedance));
-  return Run(panel, format, CalculateLevelAfterGain, LevelGainLayout().results,
-             [&panel](const TextField* field) {
-               if (field == &panel.ImpedanceEntry()) return "impedance";
-               return field == &panel.GainEntry() ? "gain" : "VALUE";
-             });
+  const NamedEntry entries[] = {{&panel.ValueEntry(), "VALUE", value},
+                                {&panel.GainEntry(), "gain", gain},
+                                {&panel.ImpedanceEntry(), "impedance", impedance}};
+  return Run(panel, format, CalculateLevelAfterGain, LevelGainLayout().results, entries);
 }
 
 EvaluationRecord EvaluateGain(std::string_view inputVoltage, std::string_view outputVoltage,
                               const ResultFormat& format) {
   MemoryGainPanel panel{std::string(inputVoltage), std::string(outputVoltage)};
-  return Run(panel, format, CalculateGain, GainLayout().results, [&panel](const TextField* field) {
-    return field == &panel.InputVoltage() ? "VIN" : "VOUT";
-  });
+  const NamedEntry entries[] = {{&panel.InputVoltage(), "VIN", inputVoltage},
+                                {&panel.OutputVoltage(), "VOUT", outputVoltage}};
+  return Run(panel, format, CalculateGain, GainLayout().results, entries);
 }
 
 EvaluationRecord EvaluateReflection(ReflectionInput inputKind, std::string_view value, int rowCount,
                                     const ResultFormat& format) {
   MemoryReflectionPanel panel(inputKind, std::string(value), rowCount);
-  return Run(panel, format, CalculateReflection, ReflectionLayout(rowCount).results,
-             [](const TextField*) { return "VALUE"; });
+  const NamedEntry entries[] = {{&panel.Entry(), "VALUE", value}};
+  return Run(panel, format, CalculateReflection, ReflectionLayout(rowCount).results, entries);
 }
 
 EvaluationRecord EvaluateLoad(std::string_view resistance, std::string_view reactance,
                               std::string_view lineImpedance, const ResultFormat& format) {
   MemoryLoadPanel panel{std::string(resistance), std::string(reactance),
                         std::string(lineImpedance)};
-  return Run(panel, format, CalculateLoad, LoadLayout(true).results,
-             [&panel](const TextField* field) {
-               if (field == &panel.Resistance()) return "R";
-               return field == &panel.Reactance() ? "X" : "impedance";
-             });
+  const NamedEntry entries[] = {{&panel.Resistance(), "R", resistance},
+                                {&panel.Reactance(), "X", reactance},
+                                {&panel.LineImpedance(), "impedance", lineImpedance}};
+  return Run(panel, format, CalculateLoad, LoadLayout(true).results, entries);
 }
 
 EvaluationRecord EvaluateMismatch(ReflectionInput inputKind, std::string_view source,
                                   std::string_view load, const ResultFormat& format) {
   MemoryMismatchPanel panel(inputKind, std::string(source), std::string(load));
-  return Run(
-      panel, format, CalculateMismatch, MismatchLayout().results,
-      [&panel](const TextField* field) { return field == &panel.SourceEntry() ? "A" : "B"; });
+  const NamedEntry entries[] = {{&panel.SourceEntry(), "A", source},
+                                {&panel.LoadEntry(), "B", load}};
+  return Run(panel, format, CalculateMismatch, MismatchLayout().results, entries);
 }
 
 EvaluationRecord EvaluateLevelSum(std::span<const LevelUnit> units,
@@ -252,16 +272,13 @@ EvaluationRecord EvaluateLevelSum(std::span<const LevelUnit> units,
   for (std::size_t i = 0; i < units.size(); ++i)
     levels.push_back({units[i], std::string(values[i])});
   MemoryLevelSumPanel panel(std::move(levels), std::string(impedance));
-  return Run(panel, format, CalculateLevelSum, LevelRowQuantities(),
-             [&panel](const TextField* field) {
-               if (field == &panel.ImpedanceEntry()) return std::string("impedance");
-               for (int index = 0; index < panel.LevelCount(); ++index) {
-                 if (field == &panel.LevelEntry(index) && panel.LevelCount() > 1) {
-                   return "VALUE " + std::to_string(index + 1);
-                 }
-               }
-               return std::string("VALUE");
-             });
+  std::vector<NamedEntry> entries{{&panel.ImpedanceEntry(), "impedance", impedance}};
+  for (int index = 0; index < panel.LevelCount(); ++index) {
+    entries.push_back({&panel.LevelEntry(index),
+                       values.size() > 1 ? "VALUE " + std::to_string(index + 1) : "VALUE",
+                       values[static_cast<std::size_t>(index)]});
+  }
+  return Run(panel, format, CalculateLevelSum, LevelRowQuantities(), entries);
 }
 
 EvaluationRecord EvaluateField(const FieldEntries& entries, std::string_view value,
@@ -274,14 +291,13 @@ EvaluationRecord EvaluateField(const FieldEntries& entries, std::string_view val
                               std::string(entries.antennaFactor), std::string(entries.cableLoss),
                               std::string(entries.preampGain)},
                              waveImpedance);
-  return Run(panel, format, CalculateField, FieldLayout(entries.source).results,
-             [&panel](const TextField* field) {
-               if (field == &panel.WaveImpedanceEntry()) return "z0";
-               if (field == &panel.AntennaFactorEntry()) return "af";
-               if (field == &panel.CableLossEntry()) return "cable";
-               if (field == &panel.PreampGainEntry()) return "gain";
-               return field == &panel.ImpedanceEntry() ? "impedance" : "VALUE";
-             });
+  const NamedEntry named[] = {{&panel.ValueEntry(), "VALUE", value},
+                              {&panel.WaveImpedanceEntry(), "z0", entries.waveImpedance},
+                              {&panel.AntennaFactorEntry(), "af", entries.antennaFactor},
+                              {&panel.CableLossEntry(), "cable", entries.cableLoss},
+                              {&panel.PreampGainEntry(), "gain", entries.preampGain},
+                              {&panel.ImpedanceEntry(), "impedance", entries.impedance}};
+  return Run(panel, format, CalculateField, FieldLayout(entries.source).results, named);
 }
 
 }  // namespace ombrix::cli

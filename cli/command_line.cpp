@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/command_help.h"
 #include "cli/field_unit_names.h"
 #include "cli/message_text.h"
 #include "cli/unit_names.h"
@@ -17,9 +18,6 @@
 
 namespace ombrix::cli {
 namespace {
-
-constexpr std::array<std::string_view, 7> kCommandNames{"level",    "gain", "reflect", "load",
-                                                        "mismatch", "sum",  "field"};
 
 // A word of the command line as a message shows it.
 std::string Shown(std::string_view word) {
@@ -56,6 +54,11 @@ std::vector<std::string> OptionsBeforeEntries(std::span<const std::string_view> 
       optionsEnded = true;
     } else if (optionsEnded || !IsOptionWord(words[i])) {
       entries.emplace_back(words[i]);
+    } else if (const std::string_view name = words[i].substr(0, words[i].size() - 1);
+               words[i].ends_with('=') && TakesNextWord(command, name)) {
+      // CLI11 takes "--name=" for "--name" and the next word; the value is the empty text.
+      options.emplace_back(name);
+      options.emplace_back();
     } else {
       options.emplace_back(words[i]);
       if (TakesNextWord(command, words[i])) {
@@ -67,6 +70,14 @@ std::vector<std::string> OptionsBeforeEntries(std::span<const std::string_view> 
   options.emplace_back("--");
   options.insert(options.end(), entries.begin(), entries.end());
   return options;
+}
+
+// Whether a command's words ask for its help: "--help" or "-h" among its options, before a
+// "--" that ends them.
+bool AsksForHelp(std::span<const std::string_view> words) {
+  const auto optionsEnd = std::ranges::find(words, "--");
+  return std::any_of(words.begin(), optionsEnd,
+                     [](std::string_view word) { return word == "--help" || word == "-h"; });
 }
 
 std::optional<ReflectionInput> FindReflectionInput(std::string_view word) {
@@ -117,7 +128,7 @@ std::optional<ResultFormat> ReadDigits(std::string_view word) {
 class Parser {
  public:
   Parser() {
-    app_.set_help_flag("--help");
+    app_.set_help_flag("-h,--help");
     app_.allow_extras();  // reported in this program's words, see UnknownWord
     app_.add_flag("--version", version_);
 
@@ -207,6 +218,7 @@ CommandLine Parser::Read(std::span<const std::string_view> arguments) {
   std::vector<std::string> words(arguments.begin(), named);
   std::string context = "ombrix";
   if (named != arguments.end()) {
+    if (AsksForHelp({named + 1, arguments.end()})) return HelpRequest{std::string(*named)};
     const CLI::App& command = *app_.get_subcommand(std::string(*named));
     words.emplace_back(*named);
     std::ranges::move(OptionsBeforeEntries({named + 1, arguments.end()}, command),
@@ -233,9 +245,14 @@ CommandLine Parser::Read(std::span<const std::string_view> arguments) {
 std::optional<std::string> Parser::UnknownWord() const {
   const std::vector<std::string> before = app_.remaining(false);
   if (!before.empty()) {
-    const bool looksLikeOption = before.front().starts_with('-');
-    return "ombrix: " + Shown(before.front()) +
-           (looksLikeOption ? ": unknown option" : ": unknown command");
+    const std::string& word = before.front();
+    if (word.starts_with('-')) return "ombrix: " + Shown(word) + ": unknown option";
+    const auto meant = std::ranges::find_if(
+        kCommandNames, [&word](std::string_view name) { return EqualIgnoringCase(name, word); });
+    if (meant != kCommandNames.end()) {
+      return "ombrix: " + Shown(word) + ": did you mean " + std::string(*meant) + "?";
+    }
+    return "ombrix: " + Shown(word) + ": unknown command";
   }
   for (const CLI::App* command : Commands()) {
     // What CLI11 leaves over ahead of the "--" before the entries are unknown options.
@@ -378,94 +395,10 @@ CommandLine Parser::ReadField(const std::string& context, const Presentation& pr
   return UsageError{context + Shown(unit_) + ": unknown unit"};
 }
 
-std::string UnitList() {
-  std::string units;
-  for (int unit = 0; unit < LevelUnitNames.Count(); ++unit) {
-    units += (unit == 0 ? "" : " ") + LevelUnitNames.Name(unit);
-  }
-  return units;
-}
-
-// "dBuV dBµV = dBuv, ...": the aliases of each unit in turn.
-std::string AliasList() {
-  std::string aliases;
-  const std::span<const UnitAlias> all = UnitAliases();
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    aliases += all[i].spelling;
-    const bool lastOfUnit = i + 1 == all.size() || all[i + 1].unit != all[i].unit;
-    if (lastOfUnit) aliases += " = " + LevelUnitNames.Name(all[i].unit);
-    if (i + 1 < all.size()) aliases += lastOfUnit ? ", " : " ";
-  }
-  return aliases;
-}
-
 }  // namespace
 
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
   return Parser().Read(arguments);
-}
-
-std::string HelpText() {
-  return "Usage: ombrix level VALUE UNIT [--impedance Z] [--gain DB]\n"
-         "       ombrix gain VIN VOUT\n"
-         "       ombrix reflect vswr|coef|rl|ml|reflected|transmitted VALUE [--all]\n"
-         "       ombrix load R [X] [--impedance Z0]\n"
-         "       ombrix mismatch A B [--coef]\n"
-         "       ombrix sum VALUE UNIT [VALUE UNIT ...] [--impedance Z]\n"
-         "       ombrix field VALUE UNIT [--af DB] [--cable DB] [--gain DB] [--impedance Z]\n"
-         "                    [--z0 OHMS]\n"
-         "       ombrix --help | --version\n"
-         "Every command also takes --digits N, each number with N significant digits (1 to 17)\n"
-         "instead of the window's format, and --format FORMAT (text, tsv, csv or json).\n"
-         "\n"
-         "Prints the texts the calculator's result fields show, one per line.\n"
-         "  level    VALUE in UNIT, in all 18 units at the impedance Z in ohms (default 50);\n"
-         "           with --gain, after a stage of DB decibels (negative for a loss).\n"
-         "           UNIT is one of: " +
-         UnitList() +
-         "\n"
-         "           written exactly so; also " +
-         AliasList() +
-         "\n"
-         "           (a \u00B5 may also be the Greek letter mu).\n"
-         "           ombrix level -70 dBm --gain 30 --impedance 75\n"
-         "  gain     the linear, voltage and power gain of VOUT over VIN.\n"
-         "  reflect  VSWR, reflection coefficient, return loss and mismatch loss of a VSWR,\n"
-         "           a reflection coefficient, a return loss or mismatch loss in dB, or the\n"
-         "           reflected or transmitted power in %; with --all or the last three kinds\n"
-         "           also the reflected and transmitted power.\n"
-         "           ombrix reflect vswr 1.5 --all\n"
-         "  load     the reflection of a load of R + jX ohms (X default 0) on a line of Z0\n"
-         "           ohms (default 50): |reflection coefficient|, its angle in degrees, VSWR,\n"
-         "           return loss, mismatch loss, reflected and transmitted power.\n"
-         "           ombrix load 50 50\n"
-         "  mismatch the largest and smallest level change in dB that a source and a load of\n"
-         "           VSWR A and B (reflection coefficients with --coef) can cause.\n"
-         "           ombrix mismatch 1.5 2\n"
-         "  sum      the total power of uncorrelated levels, in all 18 units at Z.\n"
-         "           ombrix sum 0 dBm 0 dBm\n"
-         "  field    a plane wave's field in the ten field units\n"
-         "           " +
-         FieldUnitList() +
-         "\n"
-         "           (also with \u00B5 and \u00B2). UNIT is one of them, or one of the 18 level\n"
-         "           units for a receiver reading at Z: field [dBuV/m] = reading [dBuV] + DB of\n"
-         "           --af (the antenna factor, then required) + --cable - --gain.\n"
-         "           H = E / Z0, B = mu0 H, S = E^2 / Z0 with mu0 = 1.25663706212e-6 H/m and\n"
-         "           Z0 = mu0 c = 376.730313668 ohms unless --z0 gives another.\n"
-         "           ombrix field 10 V/m\n"
-         "A VALUE of - (for gain and mismatch: - -, for load: - or - -, for sum: - for each\n"
-         "VALUE) reads one entry (a pair, a row) per line of standard input and prints one\n"
-         "line of results per line, separated by tabs. A line longer than " +
-         std::to_string(kLongestLine) +
-         " bytes is\n"
-         "refused, and the batch goes on.\n"
-         "--format tsv or csv writes a header row, then one row per entry (per line);\n"
-         "json writes one object per entry (per line); text, the default, as above.\n"
-         "A decimal comma reads as a point. An entry may begin with a sign; a word -- ends\n"
-         "the options, and every word after it is an entry.\n"
-         "Exit status: 0 done, 2 an entry was refused, 3 a floating-point failure,\n"
-         "64 a usage error, 74 a read or write error.\n";
 }
 
 }  // namespace ombrix::cli

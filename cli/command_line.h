@@ -35,7 +35,9 @@ inline constexpr std::array<std::string_view, kAllReflectionInputCount> kReflect
 // The entry that stands for "one entry per line of standard input".
 inline constexpr std::string_view kStandardInput = "-";
 
-struct HelpRequest {};
+struct HelpRequest {
+  std::string command;  // the command whose help is asked for; empty for the whole program's
+};
 struct VersionRequest {};
 // How a request's results are written: the number format of their texts, the window's unless
 // --digits is given, and the output format.
@@ -108,9 +110,6 @@ using CommandLine = std::variant<HelpRequest, VersionRequest, LevelRequest, Leve
 
 // Reads the arguments after the program's name. Needs InitLevelUnits.
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments);
-
-// The text of --help.
-std::string HelpText();
 
 // The longest line a batch reads; a longer one is refused.
 inline constexpr std::size_t kLongestLine = 1 << 20;

@@ -33,6 +33,9 @@ std::optional<FieldUnit> FindFieldUnit(std::string_view word) {
   for (int unit = 0; unit < kFieldUnitCount; ++unit) {
     if (FieldRowName(unit).unit == plain) return static_cast<FieldUnit>(unit);
   }
+  for (const FieldUnitAlias& alias : kFieldUnitAliases) {
+    if (alias.spelling == plain) return alias.unit;
+  }
   return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 
 #include "arithmetic/level_units.h"
 #include "cli/calculator_commands.h"
+#include "cli/command_help.h"
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
 #include "cli/line_reader.h"
@@ -218,6 +219,15 @@ bool SplitLine(std::string_view line, std::size_t count, std::vector<std::string
   return entries.size() == count;
 }
 
+// A UTF-8 byte-order mark, which some editors write at the start of a text file, is no part
+// of the first line's entries.
+std::string_view WithoutByteOrderMark(std::string_view line, long lineNumber) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (lineNumber == 1 && line.starts_with(kByteOrderMark))
+    line.remove_prefix(kByteOrderMark.size());
+  return line;
+}
+
 // Each error of a line goes to standard error after the line's number.
 void ReportLineErrors(const EvaluationRecord& record, long lineNumber, OutputChannel& err) {
   for (const EntryError& error : record.errors) {
@@ -250,7 +260,8 @@ int RunBatch(const Invocation& invocation, int input, RecordWriter& writer, Outp
         record = Refused("longer than " + std::to_string(kLongestLine) + " bytes: refused");
         break;
       case LineReader::Kind::kLine:
-        if (SplitLine(line.text, invocation.entries.size(), entries)) {
+        if (SplitLine(WithoutByteOrderMark(line.text, lineNumber), invocation.entries.size(),
+                      entries)) {
           record = EvaluateHeld(invocation, entries);
         } else {
           record = Refused("expected " + invocation.lineShape);
@@ -270,8 +281,8 @@ class Runner {
  public:
   Runner(int input, OutputChannel& out, OutputChannel& err) : input_(input), out_(out), err_(err) {}
 
-  int operator()(const HelpRequest&) {
-    out_.Write(HelpText());
+  int operator()(const HelpRequest& request) {
+    out_.Write(request.command.empty() ? HelpText() : CommandHelpText(request.command));
     return kSuccess;
   }
   int operator()(const VersionRequest&) {

@@ -5,7 +5,7 @@ _ombrix() {
   _init_completion -n = || return
 
   local units='dBuv dBmV dBV dBuA dBmA dBA dBpW dBm dBW uV mV V uA mA A pW mW W dBuV dBµV dBµA dBmW µV µA'
-  local field_units='dBuV/m V/m dBuA/m A/m dBpT T dBW/m2 W/m2 dBm/m2 mW/cm2 dBµV/m dBµA/m dBW/m² W/m² dBm/m² mW/cm²'
+  local field_units='dBuV/m V/m dBuA/m A/m dBpT T dBW/m2 W/m2 dBm/m2 mW/cm2 dBµV/m dBµA/m dBW/m² W/m² dBm/m² mW/cm² dBuv/m'
   local kinds='vswr coef rl ml reflected transmitted'
   local formats='text tsv csv json'
 

@@ -367,6 +367,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"level", std::string(100000, '9'), "dBm"},
                   {},
                   {"Out of range: 99[... 99981 bytes ...]99999999999999999"},
+                  2},
+        ErrorCase{"exponent_beyond_int_out_of_range",
+                  {"reflect", "vswr", "1e99999999999999999999"},
+                  {},
+                  {"Out of range: 1e99999999999999999999"},
+                  2},
+        ErrorCase{"gain_exponent_beyond_int_out_of_range",
+                  {"level", "1", "dBm", "--gain", "-1e99999999999999999999"},
+                  {},
+                  {"Out of range: -1e99999999999999999999"},
                   2}),
     [](const testing::TestParamInfo<ErrorCase>& row) { return row.param.name; });
 
@@ -395,6 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   "ombrix: missing command: level, gain, reflect, load, mismatch, sum or field"},
         UsageCase{"unknown_command", {"convert", "1"}, "ombrix: convert: unknown command"},
+        UsageCase{"command_in_other_case", {"Load", "50"}, "ombrix: Load: did you mean load?"},
         UsageCase{"unknown_program_option", {"--verbose"}, "ombrix: --verbose: unknown option"},
         UsageCase{"unknown_unit", {"level", "1", "parsec"}, "ombrix level: parsec: unknown unit"},
         UsageCase{"megawatt_is_not_milliwatt",
@@ -444,10 +455,42 @@ TEST_F(OmbrixProcessTest, HelpAndVersionGoToStandardOutput) {
                   "       ombrix reflect vswr|coef|rl|ml|reflected|transmitted VALUE [--all]"));
   EXPECT_THAT(help.out, testing::Contains(
                             HasSubstr("also dBuV dB\u00B5V = dBuv, dB\u00B5A = dBuA, dBmW = dBm")));
-  EXPECT_EQ(Ombrix({"level", "--help"}).out, help.out);
+  EXPECT_EQ(Ombrix({"-h"}).out, help.out);
   const ProcessRun version = Ombrix({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_THAT(version.out, ElementsAre(testing::StartsWith("ombrix 1.")));
+}
+
+// A command's help is its own: its usage with the options every command takes, its options
+// and its example, and nothing of the other commands.
+TEST_F(OmbrixProcessTest, CommandHelpShowsThatCommandAlone) {
+  const ProcessRun help = Ombrix({"mismatch", "2", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_THAT(help.err, IsEmpty());
+  ASSERT_FALSE(help.out.empty());
+  EXPECT_EQ(help.out[0], "Usage: ombrix mismatch A B [--coef] [--digits N] [--format FORMAT]");
+  EXPECT_THAT(help.out, testing::Contains(testing::StartsWith("  --coef ")));
+  EXPECT_THAT(help.out, testing::Contains(testing::StartsWith("  --digits N ")));
+  EXPECT_THAT(help.out, testing::Contains("  ombrix mismatch 1.5 2"));
+  EXPECT_THAT(help.out, testing::Not(testing::Contains(HasSubstr("ombrix level"))));
+  EXPECT_EQ(Ombrix({"mismatch", "-h"}).out, help.out);
+  // After "--" the word is an entry, not a request for help.
+  EXPECT_EQ(Ombrix({"reflect", "vswr", "--", "-h"}).status, 2);
+
+  const ProcessRun field = Ombrix({"field", "--help"});
+  ASSERT_GE(field.out.size(), 2u);
+  EXPECT_EQ(field.out[1], "                    [--z0 OHMS] [--digits N] [--format FORMAT]");
+}
+
+TEST_F(OmbrixProcessTest, BatchSkipsAByteOrderMarkAtItsStart) {
+  const ProcessRun run = Ombrix({"gain", "-", "-"},
+                                "\xEF\xBB\xBF"
+                                "1 2\n\xEF\xBB\xBF"
+                                "1 2\n");
+  EXPECT_EQ(run.status, 2);  // only at the start of the input
+  EXPECT_THAT(run.out, ElementsAre("2\t6.0 dB\t3.0 dB", ""));
+  EXPECT_THAT(Lines(run.err), ElementsAre(testing::StartsWith("line 2: VIN \"\xEF\xBB\xBF"
+                                                              "1\" is not a number")));
 }
 
 TEST_F(OmbrixProcessTest, LevelBatchGoesOnPastABadLine) {
@@ -892,6 +935,11 @@ INSTANTIATE_TEST_SUITE_P(
              {"field", "10", "V/m", "--z0", "377", "--digits", "4"},
              {"140.0 dBuV/m", "10.00 V/m", "88.47 dBuA/m", "0.02653 A/m", "90.46 dBpT",
               "3.333E-8 T", "-5.763 dBW/m2", "0.2653 W/m2", "24.24 dBm/m2", "0.02653 mW/cm2"}},
+        // 140 dBuV/m is 10 V/m, spelled as the level unit dBuv is.
+        Case{"field_in_dbuv_per_meter_as_level_spelling",
+             {"field", "140", "dBuv/m", "--digits", "4"},
+             {"140.0 dBuV/m", "10.00 V/m", "88.48 dBuA/m", "0.02654 A/m", "90.46 dBpT",
+              "3.336E-8 T", "-5.760 dBW/m2", "0.2654 W/m2", "24.24 dBm/m2", "0.02654 mW/cm2"}},
         Case{"field_power_density_with_superscript",
              {"field", "1", "W/m\u00B2", "--digits", "4"},
              {"145.8 dBuV/m", "19.41 V/m", "94.24 dBuA/m", "0.05152 A/m", "96.22 dBpT",
@@ -967,11 +1015,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"Floating point overflow."},
                   3},
-        ErrorCase{"vswr_below_1_refused", {"mismatch", "0.5", "2"}, {}, {"Input >=1 required"}, 2},
-        ErrorCase{"coefficient_above_1_refused",
-                  {"mismatch", "0.5", "1.5", "--coef"},
+        ErrorCase{"source_vswr_below_1_refused",
+                  {"mismatch", "0.5", "2"},
                   {},
-                  {"Input >=0 and <=1 required"},
+                  {"A \"0.5\": Input >=1 required"},
+                  2},
+        ErrorCase{"load_coefficient_above_1_refused",
+                  {"mismatch", "0.5", "1,5", "--coef"},
+                  {},
+                  {"B \"1,5\": Input >=0 and <=1 required"},
+                  2},
+        ErrorCase{"entry_quoted_as_typed",
+                  {"load", "1.5,"},
+                  {},
+                  {"R \"1.5,\" is not a number: unexpected character at position 4"},
+                  2},
+        ErrorCase{"empty_option_value_quoted_as_empty",
+                  {"level", "1", "dBm", "--impedance="},
+                  {},
+                  {"impedance \"\" is not a number: it ends where more is needed, at position 1"},
                   2},
         ErrorCase{"sum_names_the_value",
                   {"sum", "0", "dBm", "abc", "dBm"},

@@ -18,6 +18,7 @@
 #include "arithmetic/level_units.h"
 #include "calculators/field_calculator.h"
 #include "cli/command_line.h"
+#include "cli/field_unit_names.h"
 #include "cli/output_formats.h"
 #include "cli/unit_names.h"
 
@@ -71,6 +72,8 @@ std::vector<std::string> ProgramWords() {
     words.emplace_back(format);
   for (int unit = 0; unit < ombrix::kFieldUnitCount; ++unit)
     words.emplace_back(ombrix::FieldRowName(unit).unit);
+  for (const ombrix::cli::FieldUnitAlias& alias : ombrix::cli::kFieldUnitAliases)
+    words.emplace_back(alias.spelling);
   return words;
 }
 
