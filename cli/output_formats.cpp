@@ -10,11 +10,17 @@
 namespace ombrix::cli {
 namespace {
 
-// The shortest text that reads back to the same double.
-std::string ShortestText(double value) {
+// Appends the shortest text that reads back to the same double.
+void AppendShortestText(std::string& text, double value) {
   std::array<char, 32> digits{};
   const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-  return {digits.data(), written.ptr};
+  text.append(digits.data(), written.ptr);
+}
+
+std::string ShortestText(double value) {
+  std::string text;
+  AppendShortestText(text, value);
+  return text;
 }
 
 // The messages of a failed evaluation as one line.
@@ -142,61 +148,113 @@ class TableWriter : public RecordWriter {
   OutputChannel& out_;
 };
 
-// Strings are escaped by nlohmann-json, bytes that are not UTF-8 replaced by U+FFFD; numbers
-// are written by ShortestText, so each reads back to the very double.
+// A byte that nlohmann-json writes unchanged inside a string: printable ASCII other than the
+// quote and the backslash.
+bool IsPlainJsonByte(char c) {
+  return c >= ' ' && c <= '~' && c != '"' && c != '\\';
+}
+
+// Appends `text` as a JSON string, escaped by nlohmann-json with bytes that are not UTF-8
+// replaced by U+FFFD. A text of plain bytes alone, as every number text is, is copied between
+// quotes without a JSON value of its own.
+void AppendJsonString(std::string& line, std::string_view text) {
+  if (std::ranges::all_of(text, IsPlainJsonByte)) {
+    line += '"';
+    line += text;
+    line += '"';
+    return;
+  }
+  line += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::string JsonString(std::string_view text) {
-  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string quoted;
+  AppendJsonString(quoted, text);
+  return quoted;
 }
 
-std::string JsonNumber(const std::optional<double>& value) {
-  return value ? ShortestText(*value) : "null";
+// Numbers are written by ShortestText, so each reads back to the very double.
+void AppendJsonNumber(std::string& line, const std::optional<double>& value) {
+  if (value) {
+    AppendShortestText(line, *value);
+  } else {
+    line += "null";
+  }
 }
 
-std::string JsonText(const std::optional<std::string>& text) {
-  return text ? JsonString(*text) : "null";
+void AppendJsonText(std::string& line, const std::optional<std::string>& text) {
+  if (text) {
+    AppendJsonString(line, *text);
+  } else {
+    line += "null";
+  }
 }
 
+// Writes each record as one line, the same for every record of a layout: its names are
+// escaped once, each input's key and each result's quantity and unit.
 class JsonWriter : public RecordWriter {
  public:
-  JsonWriter(const RecordLayout& layout, OutputChannel& out)
-      : layout_(layout), inputNames_(layout.InputNames()), out_(out) {}
+  JsonWriter(const RecordLayout& layout, OutputChannel& out) : out_(out) {
+    for (const std::string& name : layout.InputNames())
+      inputKeys_.push_back(JsonString(name) + ':');
+    for (const Quantity& quantity : layout.results) {
+      resultHeads_.push_back("{\"quantity\":" + JsonString(quantity.name) + ",\"unit\":" +
+                             (quantity.unit.empty() ? "null" : JsonString(quantity.unit)) +
+                             ",\"text\":");
+    }
+  }
 
   void Write(const EvaluationRecord& record) override {
-    std::string line = "{\"inputs\":{";
-    for (std::size_t i = 0; i < inputNames_.size() && i < record.inputs.size(); ++i) {
-      if (i > 0) line += ',';
-      line += JsonString(inputNames_[i]);
-      line += ':';
-      line += JsonText(record.inputs[i]);
+    line_ = "{\"inputs\":{";
+    for (std::size_t i = 0; i < inputKeys_.size() && i < record.inputs.size(); ++i) {
+      if (i > 0) line_ += ',';
+      line_ += inputKeys_[i];
+      AppendJsonText(line_, record.inputs[i]);
     }
-    line += '}';
-    if (record.impedanceUsed) line += ",\"impedance\":" + JsonNumber(record.impedance);
+    line_ += '}';
+    if (record.impedanceUsed) {
+      line_ += ",\"impedance\":";
+      AppendJsonNumber(line_, record.impedance);
+    }
     if (record.status == kSuccess) {
-      line += ",\"results\":[";
-      for (std::size_t i = 0; i < record.results.size() && i < layout_.results.size(); ++i) {
-        const Quantity& quantity = layout_.results[i];
-        const ResultRecord& result = record.results[i];
-        if (i > 0) line += ',';
-        line += "{\"quantity\":" + JsonString(quantity.name) +
-                ",\"unit\":" + (quantity.unit.empty() ? "null" : JsonString(quantity.unit)) +
-                ",\"text\":" + JsonString(result.NumberText()) +
-                ",\"value\":" + JsonNumber(result.value) + '}';
-      }
-      line += ']';
+      AppendResults(record.results);
     } else {
-      const std::optional<std::size_t> position =
-          record.errors.empty() ? std::nullopt : record.errors.front().position;
-      line += ",\"error\":{\"message\":" + JsonString(JoinedMessages(record.errors)) +
-              ",\"position\":" + (position ? std::to_string(*position) : "null") + '}';
+      AppendError(record.errors);
     }
-    line += "}\n";
-    out_.Write(line);
+    line_ += "}\n";
+    out_.Write(line_);
   }
 
  private:
-  const RecordLayout& layout_;
-  std::vector<std::string> inputNames_;
+  void AppendResults(const std::vector<ResultRecord>& results) {
+    line_ += ",\"results\":[";
+    for (std::size_t i = 0; i < results.size() && i < resultHeads_.size(); ++i) {
+      if (i > 0) line_ += ',';
+      line_ += resultHeads_[i];
+      AppendJsonString(line_, results[i].NumberText());
+      line_ += ",\"value\":";
+      AppendJsonNumber(line_, results[i].value);
+      line_ += '}';
+    }
+    line_ += ']';
+  }
+
+  void AppendError(const std::vector<EntryError>& errors) {
+    line_ += ",\"error\":{\"message\":";
+    AppendJsonString(line_, JoinedMessages(errors));
+    line_ += ",\"position\":";
+    if (!errors.empty() && errors.front().position) {
+      line_ += std::to_string(*errors.front().position);
+    } else {
+      line_ += "null";
+    }
+    line_ += '}';
+  }
+
+  std::vector<std::string> inputKeys_;    // "name":
+  std::vector<std::string> resultHeads_;  // {"quantity":…,"unit":…,"text":
   OutputChannel& out_;
+  std::string line_;  // kept between records, so that its storage is reused
 };
 
 }  // namespace
