@@ -12,6 +12,7 @@
 #include "arithmetic/float_model.h"
 #include "calculators/memory_panels.h"
 #include "cli/message_text.h"
+#include "entry/number_entry.h"
 
 namespace ombrix::cli {
 namespace {
@@ -156,7 +157,7 @@ const RecordLayout& LevelLayout() {
 
 const RecordLayout& LevelGainLayout() {
   static const RecordLayout layout{
-      {"value"}, {"unit", "impedance", "gain"}, false, LevelRowQuantities()};
+      {"value"}, {"unit", "impedance", "gain"}, true, LevelRowQuantities()};
   return layout;
 }
 
@@ -229,7 +230,15 @@ EvaluationRecord EvaluateLevelAfterGain(LevelUnit unit, std::string_view impedan
   const NamedEntry entries[] = {{&panel.ValueEntry(), "VALUE", value},
                                 {&panel.GainEntry(), "gain", gain},
                                 {&panel.ImpedanceEntry(), "impedance", impedance}};
-  return Run(panel, format, CalculateLevelAfterGain, LevelGainLayout().results, entries);
+  EvaluationRecord record =
+      Run(panel, format, CalculateLevelAfterGain, LevelGainLayout().results, entries);
+  if (record.status == kSuccess) {
+    // The impedance entry, read again as the calculator read it, which it keeps nowhere.
+    record.impedanceUsed = true;
+    record.impedance =
+        FiniteDouble(ReferenceImpedance(ParseNumber(NormalizeEntry(impedance)).value));
+  }
+  return record;
 }
 
 EvaluationRecord EvaluateGain(std::string_view inputVoltage, std::string_view outputVoltage,

@@ -767,6 +767,53 @@ INSTANTIATE_TEST_SUITE_P(
             "INF\t0\t0\t0\t1.25893E9\t1.3\t1.259E-3\t\n"}),
     [](const testing::TestParamInfo<TableCase>& row) { return row.param.name; });
 
+struct ImpedanceUsedCase {
+  const char* name;
+  std::string impedance;      // as entered
+  const char* impedanceUsed;  // the JSON of the impedance member, or nullptr for none
+
+  friend void PrintTo(const ImpedanceUsedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LevelAfterGainImpedanceTest : public OmbrixProcessTest,
+                                    public testing::WithParamInterface<ImpedanceUsedCase> {};
+
+TEST_P(LevelAfterGainImpedanceTest, IsRecordedAsLevelRecordsIt) {
+  const ImpedanceUsedCase& c = GetParam();
+  for (const std::vector<std::string>& gain :
+       std::vector<std::vector<std::string>>{{}, {"--gain", "30"}}) {
+    std::vector<std::string> arguments{"level",     "-70",      "dBm", "--impedance",
+                                       c.impedance, "--format", "json"};
+    arguments.insert(arguments.end(), gain.begin(), gain.end());
+    const ProcessRun run = Ombrix(arguments);
+    SCOPED_TRACE(gain.empty() ? "level" : "level --gain");
+    ASSERT_EQ(run.out.size(), 1u);
+    const nlohmann::json record = nlohmann::json::parse(run.out[0]);
+    ASSERT_EQ(record.contains("impedance"), c.impedanceUsed != nullptr) << run.out[0];
+    if (c.impedanceUsed) {
+      EXPECT_EQ(record["impedance"], nlohmann::json::parse(c.impedanceUsed));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Impedances, LevelAfterGainImpedanceTest,
+    testing::Values(ImpedanceUsedCase{"as_entered", "75", "75"},
+                    ImpedanceUsedCase{"its_magnitude", "-75.5", "75.5"},
+                    ImpedanceUsedCase{"zero_for_50_ohms", "0", "50"},
+                    ImpedanceUsedCase{"beyond_the_double_range", "1e6000", "null"},
+                    ImpedanceUsedCase{"none_when_refused", "x", nullptr}),
+    [](const testing::TestParamInfo<ImpedanceUsedCase>& row) { return row.param.name; });
+
+TEST_F(OmbrixProcessTest, LevelAfterGainTableHasTheImpedanceUsedColumn) {
+  const ProcessRun run =
+      Ombrix({"level", "-70", "dBm", "--gain", "30", "--impedance", "0", "--format", "csv"});
+  ASSERT_EQ(run.out.size(), 2u);
+  EXPECT_THAT(run.out[0], testing::StartsWith("value,unit,impedance,gain,impedance used,voltage "
+                                              "level [dBuv],"));
+  EXPECT_THAT(run.out[1], testing::StartsWith("-70,dBm,0,30,50,67.0,"));
+}
+
 TEST_F(OmbrixProcessTest, TextOutputStaysAsItWas) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> commands{
       {{"level", "0", "dBm"}, ""},
