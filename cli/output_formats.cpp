@@ -173,10 +173,11 @@ std::string JsonString(std::string_view text) {
   return quoted;
 }
 
-// Numbers are written by ShortestText, so each reads back to the very double.
+// Numbers are written by ShortestText, so each reads back to the very double; negative zero
+// is written 0.
 void AppendJsonNumber(std::string& line, const std::optional<double>& value) {
   if (value) {
-    AppendShortestText(line, *value);
+    AppendShortestText(line, *value == 0 ? 0.0 : *value);
   } else {
     line += "null";
   }

@@ -814,6 +814,37 @@ TEST_F(OmbrixProcessTest, LevelAfterGainTableHasTheImpedanceUsedColumn) {
   EXPECT_THAT(run.out[1], testing::StartsWith("-70,dBm,0,30,50,67.0,"));
 }
 
+struct NegativeZeroCase {
+  const char* name;
+  std::vector<std::string> arguments;
+
+  friend void PrintTo(const NegativeZeroCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class JsonNegativeZeroTest : public OmbrixProcessTest,
+                             public testing::WithParamInterface<NegativeZeroCase> {};
+
+// Each of these computes a value of negative zero.
+TEST_P(JsonNegativeZeroTest, WritesItAsZero) {
+  std::vector<std::string> arguments = GetParam().arguments;
+  arguments.insert(arguments.end(), {"--format", "json"});
+  const ProcessRun run = Ombrix(arguments);
+  ASSERT_EQ(run.out.size(), 1u) << run.err;
+  const std::vector<std::string> values = MemberTexts(run.out[0], "value");
+  EXPECT_THAT(values, testing::Contains("0"));
+  EXPECT_THAT(values, testing::Not(testing::Contains(testing::StartsWith("-0"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, JsonNegativeZeroTest,
+    testing::Values(NegativeZeroCase{"level_of_minus_zero", {"level", "-0", "dBm"}},
+                    NegativeZeroCase{"level_after_gain", {"level", "-0", "dBm", "--gain", "-0"}},
+                    NegativeZeroCase{"return_loss_of_a_short", {"load", "0"}},
+                    NegativeZeroCase{"return_loss_of_a_vast_vswr", {"reflect", "vswr", "1e308"}},
+                    NegativeZeroCase{"mismatch_loss_of_a_tiny_coefficient",
+                                     {"reflect", "coef", "1e-320"}}),
+    [](const testing::TestParamInfo<NegativeZeroCase>& row) { return row.param.name; });
+
 TEST_F(OmbrixProcessTest, TextOutputStaysAsItWas) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> commands{
       {{"level", "0", "dBm"}, ""},
