@@ -1,7 +1,8 @@
 // The output formats of `ombrix`: one writer per format turns each evaluation record into
 // text on standard output. `text` writes the result fields' texts as the window shows them;
-// `tsv` and `csv` write one header row, then one row per evaluation; `json` writes one object
-// per evaluation on a line of its own (JSON Lines).
+// `tsv` and `csv` write one header row, then one row per evaluation, a text that a spreadsheet
+// would run as a formula after a "'"; `json` writes one object per evaluation on a line of its
+// own (JSON Lines).
 //
 //   ombrix level 0 dBm --format json
 //   {"inputs":{"value":"0","unit":"dBm","impedance":"50"},"impedance":50,"results":[...]}

@@ -767,6 +767,89 @@ INSTANTIATE_TEST_SUITE_P(
             "INF\t0\t0\t0\t1.25893E9\t1.3\t1.259E-3\t\n"}),
     [](const testing::TestParamInfo<TableCase>& row) { return row.param.name; });
 
+struct SpreadsheetCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string input;
+  std::string rows;  // all that follows the header row
+
+  friend void PrintTo(const SpreadsheetCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SpreadsheetTest : public OmbrixProcessTest,
+                        public testing::WithParamInterface<SpreadsheetCase> {};
+
+// A text cell that a spreadsheet would run as a formula begins with "'"; a number does not,
+// nor does a result.
+TEST_P(SpreadsheetTest, KeepsEnteredTextFromRunningAsAFormula) {
+  const ProcessRun run = Ombrix(GetParam().arguments, GetParam().input);
+  ASSERT_FALSE(run.out.empty()) << run.err;
+  EXPECT_EQ(Joined({run.out.begin() + 1, run.out.end()}), GetParam().rows);
+}
+
+// The error column of a level row without results: the impedance used and 18 results empty.
+std::string AfterEmptyLevelResults(char separator, const std::string& error) {
+  return std::string(20, separator) + error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, SpreadsheetTest,
+    testing::Values(
+        SpreadsheetCase{"csv_refused_entries_by_their_first_character",
+                        {"gain", "-", "-", "--format", "csv"},
+                        "=1+2 5\n@x 1\n+x 1\n-x 1\n",
+                        "'=1+2,5,,,,\"VIN \"\"=1+2\"\" is not a number: unexpected character at "
+                        "position 1\"\r\n"
+                        "'@x,1,,,,\"VIN \"\"@x\"\" is not a number: unexpected character at "
+                        "position 1\"\r\n"
+                        "'+x,1,,,,\"VIN \"\"+x\"\" is not a number: unexpected character at "
+                        "position 2\"\r\n"
+                        "'-x,1,,,,\"VIN \"\"-x\"\" is not a number: unexpected character at "
+                        "position 2\"\r\n"},
+        SpreadsheetCase{"csv_signed_numbers_and_negative_results_stay",
+                        {"gain", "-", "-", "--format", "csv"},
+                        "-5 -1e5\n+3 -1,5\n-.5 +.5e+1\n",
+                        "-5,-1e5,20000,86.0,43.0,\r\n"
+                        "+3,\"-1,5\",0.5,-6.0,-3.0,\r\n"
+                        "-.5,+.5e+1,10,20.0,10.0,\r\n"},
+        // The calculator reads "-e5" as 0, a spreadsheet as a formula on the cell E5.
+        SpreadsheetCase{"csv_entry_a_spreadsheet_would_read_as_a_cell",
+                        {"gain", "-", "-", "--format", "csv"},
+                        "-e5 1\n",
+                        "'-e5,1,,,,VIN is 0: there is no gain over a zero input voltage\r\n"},
+        SpreadsheetCase{"csv_option_text",
+                        {"level", "1", "dBm", "--impedance", "=HYPERLINK(\"http://example.com\")",
+                         "--format", "csv"},
+                        "",
+                        "1,dBm,\"'=HYPERLINK(\"\"http://example.com\"\")\"" +
+                            AfterEmptyLevelResults(',',
+                                                   "\"impedance \"\"=HYPERLINK(\"\"http://"
+                                                   "example.com\"\")\"\" is not a number: "
+                                                   "unexpected character at position 1\"") +
+                            "\r\n"},
+        SpreadsheetCase{"csv_tab_and_carriage_return",
+                        {"gain", "\tx", "\ry", "--format", "csv"},
+                        "",
+                        "'\tx,\"'\ry\",,,,\"VIN \"\"\\x09x\"\" is not a number: unexpected "
+                        "character at position 1; VOUT \"\"\\x0dy\"\" is not a number: "
+                        "unexpected character at position 1\"\r\n"},
+        SpreadsheetCase{"tsv_tab_escaped_after_the_quote",
+                        {"level", "\t=1", "dBm", "--format", "tsv"},
+                        "",
+                        "'\\t=1\tdBm\t50" +
+                            AfterEmptyLevelResults('\t',
+                                                   "VALUE \"\\\\x09=1\" is not a number: "
+                                                   "unexpected character at position 1") +
+                            "\n"}),
+    [](const testing::TestParamInfo<SpreadsheetCase>& row) { return row.param.name; });
+
+TEST_F(OmbrixProcessTest, JsonKeepsEnteredTextAsItIs) {
+  const ProcessRun run = Ombrix({"gain", "-", "-", "--format", "json"}, "=1+2 -x\n");
+  ASSERT_EQ(run.out.size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(run.out[0])["inputs"],
+            nlohmann::json::parse(R"({"vin":"=1+2","vout":"-x"})"));
+}
+
 struct ImpedanceUsedCase {
   const char* name;
   std::string impedance;      // as entered
