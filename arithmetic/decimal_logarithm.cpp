@@ -51,6 +51,7 @@ constexpr TwoPart kTwoOverLn10{0xDE5BD8A937287195p-64L, 0xD56EAABEB4CF70C9p-130L
 constexpr TwoPart kLog10Of2{0x134413509F7A0p-50L, -0x8677076A653F4837p-117L};
 
 constexpr long double kSqrtHalf = 0xB504F333F9DE6484p-64L;
+constexpr long double kSqrtTwo = 0xB504F333F9DE6484p-63L;
 
 // 1/3, 1/5, ..., 1/31.
 constexpr auto kOddReciprocals = [] {
@@ -77,10 +78,9 @@ long double AtanhTailFactor(long double t) {
   return (even * u + kOddReciprocals[0]) + t * odd;
 }
 
-// atanh((m − 1) / (m + 1)) for m in [√½, √2), which is ½ ln m, to about 2^-70 of itself.
-TwoPart HalfNaturalLogarithm(long double m) {
-  const long double numerator = m - 1;  // exact for m in [½, 2]
-  const TwoPart denominator = TwoSum(m, 1);
+// atanh(numerator / denominator) for a quotient of at most 0.172 in magnitude, to about 2^-70
+// of itself; the numerator is exact and the denominator the exact sum of its two parts.
+TwoPart AtanhOfQuotient(long double numerator, TwoPart denominator) {
   const long double s = numerator / denominator.hi;
   const TwoPart product = TwoProduct(s, denominator.hi);
   // The remainder of the division, exactly apart from the last term.
@@ -90,9 +90,19 @@ TwoPart HalfNaturalLogarithm(long double m) {
   return FastTwoSum(s, s_lo + s * t * AtanhTailFactor(t));
 }
 
-}  // namespace
+// atanh((m − 1) / (m + 1)) for m in [√½, √2), which is ½ ln m.
+TwoPart HalfNaturalLogarithm(long double m) {
+  return AtanhOfQuotient(m - 1, TwoSum(m, 1));  // m − 1 is exact for m in [½, 2]
+}
 
-long double DecimalLogarithm(long double x) {
+// (2 / ln 10) · a for a = ½ ln m: log10 m as a leading part and an unrounded trailing part.
+TwoPart DecimalOfHalfNaturalLogarithm(TwoPart a) {
+  const TwoPart product = TwoProduct(kTwoOverLn10.hi, a.hi);
+  return {product.hi, product.lo + kTwoOverLn10.hi * a.lo + kTwoOverLn10.lo * a.hi};
+}
+
+// log10 x for a finite x > 0, as a leading part and an unrounded trailing part.
+TwoPart DecimalLogarithmInParts(long double x) {
   int exponent = 0;
   long double m = std::frexp(x, &exponent);  // x = m · 2^exponent, m in [½, 1)
   if (m < kSqrtHalf) {
@@ -100,13 +110,30 @@ long double DecimalLogarithm(long double x) {
     --exponent;
   }
   // log10 x = exponent · log10 2 + (2 / ln 10) · atanh((m − 1) / (m + 1)).
-  const TwoPart atanh = HalfNaturalLogarithm(m);
-  const TwoPart mantissa_part = TwoProduct(kTwoOverLn10.hi, atanh.hi);
-  const long double mantissa_lo =
-      mantissa_part.lo + kTwoOverLn10.hi * atanh.lo + kTwoOverLn10.lo * atanh.hi;
+  const TwoPart mantissa_part = DecimalOfHalfNaturalLogarithm(HalfNaturalLogarithm(m));
   const long double binary_exponent = exponent;
   const TwoPart sum = TwoSum(binary_exponent * kLog10Of2.hi, mantissa_part.hi);
-  return sum.hi + (sum.lo + (mantissa_lo + binary_exponent * kLog10Of2.lo));
+  return {sum.hi, sum.lo + (mantissa_part.lo + binary_exponent * kLog10Of2.lo)};
+}
+
+}  // namespace
+
+long double DecimalLogarithm(long double x) {
+  const TwoPart logarithm = DecimalLogarithmInParts(x);
+  return logarithm.hi + logarithm.lo;
+}
+
+long double DecimalLogarithmOfOnePlus(long double u) {
+  if (u >= kSqrtHalf - 1 && u < kSqrtTwo - 1) {
+    // 1 + u lies in [√½, √2): log10(1 + u) = (2 / ln 10) · atanh(u / (2 + u)), u taken whole.
+    const TwoPart decimal = DecimalOfHalfNaturalLogarithm(AtanhOfQuotient(u, TwoSum(2, u)));
+    return decimal.hi + decimal.lo;
+  }
+  // Further out the logarithm is at least log10(√2) in magnitude, and the part of u that
+  // 1 + u rounds away adds its first-order term.
+  const TwoPart sum = TwoSum(1, u);
+  const TwoPart logarithm = DecimalLogarithmInParts(sum.hi);
+  return logarithm.hi + (logarithm.lo + kTwoOverLn10.hi / 2 * (sum.lo / sum.hi));
 }
 
 }  // namespace ombrix

@@ -12,4 +12,9 @@ namespace ombrix {
 // forms it. log10(1) is +0.
 long double DecimalLogarithm(long double x);
 
+// log10(1 + u) for a finite u > −1, with u taken whole rather than rounded into 1 + u: a u
+// close to 0 keeps its every digit (log10(1 + 1e-30) = 4.343e-31). Within 0.55 units in the
+// last place, as DecimalLogarithm.
+long double DecimalLogarithmOfOnePlus(long double u);
+
 }  // namespace ombrix

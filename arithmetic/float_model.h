@@ -7,6 +7,8 @@
 //
 //   Div(1, 0)    raises EZeroDivide      Div(0, 0)  raises EInvalidOp
 //   Log10(0)     raises EZeroDivide      Log10(+inf) is +inf
+//   Log10(0, LogOfZero::kIsMinusInfinity) is -inf
+//   Log10OnePlus(1e-30) is 4.343e-31     Log10OnePlus(-1) raises EZeroDivide
 //   ArcTan2(0, 0) raises EInvalidOp      ArcTan2(1, 0) is π/2
 //   RoundToDouble(1e400L) raises EOverflow, RoundToDouble(1e-400L) is 0
 //   RoundToInteger(102.5) is 102 (halves go to the even neighbour)
@@ -109,6 +111,26 @@ inline long double Log10(long double x) {
   if (x < 0) throw EInvalidOp();
   if (!std::isfinite(x)) return x;
   return DecimalLogarithm(x);
+}
+
+// How a logarithm takes an operand of 0: as the failure it is to the window's calculators, or as
+// the true value −∞, which the toolbox's tools show as the level of nothing at all.
+enum class LogOfZero { kFails, kIsMinusInfinity };
+
+inline long double Log10(long double x, LogOfZero zero) {
+  if (x == 0 && zero == LogOfZero::kIsMinusInfinity) {
+    return -std::numeric_limits<long double>::infinity();
+  }
+  return Log10(x);
+}
+
+// log10(1 + u) with u kept whole, for a u near 0 that 1 + u would round away; fails where
+// Log10(1 + u) does.
+inline long double Log10OnePlus(long double u) {
+  if (u == -1) throw EZeroDivide();
+  if (u < -1) throw EInvalidOp();
+  if (!std::isfinite(u)) return u;
+  return DecimalLogarithmOfOnePlus(u);
 }
 
 inline long double Sqrt(long double x) {

@@ -82,6 +82,21 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"log10_minus_inf", [] { return Log10(-kInf); }, Outcome::kInvalidOp},
         OperationCase{"log10_inf", [] { return Log10(kInf); }, Outcome::kValue},
         OperationCase{"log10_subnormal", [] { return Log10(kMinNormal / 4); }, Outcome::kValue},
+        // Where the toolbox takes the log of zero as −∞, a negative operand still fails.
+        OperationCase{"log10_zero_as_minus_inf",
+                      [] { return Log10(-0.0L, LogOfZero::kIsMinusInfinity); }, Outcome::kValue},
+        OperationCase{"log10_zero_failing", [] { return Log10(0, LogOfZero::kFails); },
+                      Outcome::kZeroDivide},
+        OperationCase{"log10_negative_beside_minus_inf",
+                      [] { return Log10(-1e-30L, LogOfZero::kIsMinusInfinity); },
+                      Outcome::kInvalidOp},
+        OperationCase{"log10_one_plus_minus_one", [] { return Log10OnePlus(-1); },
+                      Outcome::kZeroDivide},
+        OperationCase{"log10_one_plus_below_minus_one", [] { return Log10OnePlus(-1 - 0x1p-63L); },
+                      Outcome::kInvalidOp},
+        OperationCase{"log10_one_plus_just_above_minus_one",
+                      [] { return Log10OnePlus(-1 + 0x1p-64L); }, Outcome::kValue},
+        OperationCase{"log10_one_plus_inf", [] { return Log10OnePlus(kInf); }, Outcome::kValue},
         OperationCase{"sqrt_negative", [] { return Sqrt(-1); }, Outcome::kInvalidOp},
         OperationCase{"sqrt_minus_inf", [] { return Sqrt(-kInf); }, Outcome::kInvalidOp},
         OperationCase{"sqrt_minus_zero", [] { return Sqrt(-0.0L); }, Outcome::kValue},
@@ -136,6 +151,10 @@ TEST(CheckedOperations, KeepSignsAndValuesOfWhatPasses) {
   EXPECT_TRUE(std::signbit(Sqrt(-0.0L)));
   EXPECT_EQ(Log10(kInf), kInf);
   EXPECT_EQ(Log10(1000), 3);
+  EXPECT_EQ(Log10(0, LogOfZero::kIsMinusInfinity), -kInf);
+  EXPECT_EQ(Log10(1000, LogOfZero::kIsMinusInfinity), 3);
+  EXPECT_EQ(Log10OnePlus(kInf), kInf);
+  EXPECT_EQ(Log10OnePlus(9), 1);
   EXPECT_EQ(RoundToDouble(1e-400L), 0.0);
   EXPECT_EQ(RoundToDouble(0.1L), 0.1);
   EXPECT_EQ(Exp2(-kInf), 0);
