@@ -11,9 +11,12 @@ long double Square(long double x) {
   return Mul(x, x);
 }
 
-long double CoefficientMagnitude(long double r, long double x, long double z0) {
+// |Γ|² = |Z − Z0|² / |Z + Z0|² and 1 − |Γ|² = 4·r·z0 / |Z + Z0|², the second without taking
+// the first from 1.
+PowerShares SharesOfLoad(long double r, long double x, long double z0) {
   const long double reactance = Square(x);
-  return Sqrt(Div(Add(Square(Sub(r, z0)), reactance), Add(Square(Add(r, z0)), reactance)));
+  const long double sum = Add(Square(Add(r, z0)), reactance);
+  return {Div(Add(Square(Sub(r, z0)), reactance), sum), Div(Mul(Mul(4, r), z0), sum)};
 }
 
 // Γ·|Z + Z0|² = (r² + x² − z0²) + j·2·x·z0; a reactance of −0 counts as +0, so a short reads
@@ -27,6 +30,8 @@ long double AngleInDegrees(long double r, long double x, long double z0) {
 // The reflection row that shows the same quantity as a load row.
 int ReflectionRowOf(int row) {
   switch (row) {
+    case kLoadCoefficientRow:
+      return kCoefficientRow;
     case kLoadVswrRow:
       return kVswrRow;
     case kLoadReturnLossRow:
@@ -44,9 +49,7 @@ int ReflectionRowOf(int row) {
 
 long double LoadRowValue(int row, long double r, long double x, long double z0) {
   if (row == kLoadAngleRow) return AngleInDegrees(r, x, z0);
-  const long double magnitude = CoefficientMagnitude(r, x, z0);
-  if (row == kLoadCoefficientRow) return magnitude;
-  return ReflectionRowOfCoefficient(ReflectionRowOf(row), magnitude);
+  return ReflectionRowOfShares(ReflectionRowOf(row), SharesOfLoad(r, x, z0));
 }
 
 std::optional<double> GuardedLoadValue(int row, long double r, long double x, long double z0) {

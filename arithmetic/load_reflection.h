@@ -22,8 +22,8 @@ inline constexpr int kLoadRowCount = 7;
 
 // The row's value for the load r + jx ohms against z0 ohms, in extended precision:
 // |Γ| = sqrt(((r − z0)² + x²) / ((r + z0)² + x²)), the angle atan2(2·x·z0, r² + x² − z0²),
-// the other rows from |Γ| as the reflection rows have them. Raises the failure of the
-// failing step.
+// the other rows from the power shares |Γ|² and 1 − |Γ|² = 4·r·z0 / ((r + z0)² + x²) as the
+// reflection rows have them (ReflectionRowOfShares). Raises the failure of the failing step.
 long double LoadRowValue(int row, long double r, long double x, long double z0);
 
 // The row's value rounded once to double, or nothing where its computation fails.

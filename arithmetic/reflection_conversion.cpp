@@ -17,29 +17,44 @@ long double ReturnLossOf(long double g) {
   return Mul(-20, Log10(g));
 }
 
-// 1 − g², the part of the power that reaches the load.
-long double TransmittedFraction(long double g) {
-  return Sub(1, Mul(g, g));
-}
-
 // −10 · log10(1 − g²)
 long double MismatchLossOf(long double g) {
-  return Mul(-10, Log10(TransmittedFraction(g)));
+  return Mul(-10, Log10(Sub(1, Mul(g, g))));
 }
 
-// g = sqrt(1 − 10^(−M/10))
-long double CoefficientOfMismatchLoss(long double m) {
-  return Sqrt(Sub(1, PowerOfTen(Div(-m, 10))));
+// One of the window's four rows for the reflection coefficient g: (1 + g) / (1 − g), g,
+// −20·log10(g) and −10·log10(1 − g²), as the window has them.
+long double WindowRowOfCoefficient(int row, long double g) {
+  switch (row) {
+    case kVswrRow:
+      return VswrOf(g);
+    case kCoefficientRow:
+      return g;
+    case kReturnLossRow:
+      return ReturnLossOf(g);
+    default:
+      return MismatchLossOf(g);
+  }
 }
 
-// g = sqrt(P / 100)
-long double CoefficientOfReflectedPower(long double percent) {
-  return Sqrt(Div(percent, 100));
+long double Square(long double x) {
+  return Mul(x, x);
 }
 
-// g = sqrt(1 − P / 100)
-long double CoefficientOfTransmittedPower(long double percent) {
-  return Sqrt(Sub(1, Div(percent, 100)));
+// −10·log10(share) for a share of the power whose rest is `rest`. A share above one half is
+// 1 / (1 + rest / share), so that its logarithm keeps every digit of a small rest.
+long double DecibelsOfShare(long double share, long double rest) {
+  if (share <= 0.5L) return Mul(-10, Log10(share));
+  return Mul(10, Log10OnePlus(Div(rest, share)));
+}
+
+// The shares of an entry in %: P / 100 is the share it names, (100 − P) / 100 the rest.
+PowerShares SharesOfPercent(long double percent) {
+  return {Div(percent, 100), Div(Sub(100, percent), 100)};
+}
+
+PowerShares Swapped(const PowerShares& shares) {
+  return {shares.transmitted, shares.reflected};
 }
 
 // The row the input kind itself is: it shows the entry as it is.
@@ -60,11 +75,13 @@ int OwnRow(int inputKind) {
   }
 }
 
-// Every row but the input's own follows from the reflection coefficient, kept in extended
-// precision.
+// Every row but the input's own follows from the reflection coefficient or from the power
+// shares, kept in extended precision.
 long double RowValue(int inputKind, int row, long double value) {
   if (row == OwnRow(inputKind)) return value;
-  return ReflectionRowOfCoefficient(row, CoefficientOfInput(inputKind, value));
+  if (inputKind < kReflectionInputCount && row < kReflectionRowCount)
+    return WindowRowOfCoefficient(row, CoefficientOfInput(inputKind, value));
+  return ReflectionRowOfShares(row, PowerSharesOfInput(inputKind, value));
 }
 
 }  // namespace
@@ -77,29 +94,47 @@ long double CoefficientOfInput(int inputKind, long double value) {
       return value;
     case kReturnLossInput:
       return PowerOfTen(Div(-value, 20));
-    case kMismatchLossInput:
-      return CoefficientOfMismatchLoss(value);
-    case kReflectedPowerInput:
-      return CoefficientOfReflectedPower(value);
     default:
-      return CoefficientOfTransmittedPower(value);
+      return Sqrt(PowerSharesOfInput(inputKind, value).reflected);
   }
 }
 
-long double ReflectionRowOfCoefficient(int row, long double g) {
+PowerShares PowerSharesOfInput(int inputKind, long double value) {
+  switch (inputKind) {
+    case kVswrInput:
+      return {Square(CoefficientOfInput(kVswrInput, value)),
+              Div(Mul(4, value), Square(Add(value, 1)))};
+    case kCoefficientInput:
+      return {Square(value), Mul(Sub(1, value), Add(1, value))};
+    case kReturnLossInput: {
+      const long double reflected = PowerOfTen(Div(-value, 10));
+      return {reflected, Sub(1, reflected)};
+    }
+    case kMismatchLossInput: {
+      const long double transmitted = PowerOfTen(Div(-value, 10));
+      return {Sub(1, transmitted), transmitted};
+    }
+    case kReflectedPowerInput:
+      return SharesOfPercent(value);
+    default:
+      return Swapped(SharesOfPercent(value));
+  }
+}
+
+long double ReflectionRowOfShares(int row, const PowerShares& shares) {
   switch (row) {
     case kVswrRow:
-      return VswrOf(g);
+      return Div(Square(Add(1, Sqrt(shares.reflected))), shares.transmitted);
     case kCoefficientRow:
-      return g;
+      return Sqrt(shares.reflected);
     case kReturnLossRow:
-      return ReturnLossOf(g);
+      return DecibelsOfShare(shares.reflected, shares.transmitted);
     case kMismatchRow:
-      return MismatchLossOf(g);
+      return DecibelsOfShare(shares.transmitted, shares.reflected);
     case kReflectedPowerRow:
-      return Mul(100, Mul(g, g));
+      return Mul(100, shares.reflected);
     default:
-      return Mul(100, TransmittedFraction(g));
+      return Mul(100, shares.transmitted);
   }
 }
 

@@ -48,17 +48,34 @@ constexpr bool IsPercentRow(int row) {
 }
 
 // The reflection coefficient g of an entry of the input kind: (V − 1) / (V + 1) for a VSWR,
-// 10^(−R/20) for a return loss, sqrt(1 − 10^(−M/10)) for a mismatch loss, sqrt(P / 100) for
-// the reflected and sqrt(1 − P / 100) for the transmitted power. Raises the failure of the
-// failing step.
+// 10^(−R/20) for a return loss, and for the other kinds the root of their reflected share
+// (PowerSharesOfInput). Raises the failure of the failing step.
 long double CoefficientOfInput(int inputKind, long double value);
 
-// A row's value for the reflection coefficient g: (1 + g) / (1 − g), g, −20·log10(g),
-// −10·log10(1 − g²), 100·g² and 100·(1 − g²). Raises the failure of the failing step.
-long double ReflectionRowOfCoefficient(int row, long double g);
+// A match as the shares of the incident power that are reflected, g², and transmitted,
+// 1 − g². Each is formed from the entry without taking it from the other where the two
+// would nearly cancel, so a share of 1e-30 keeps its digits beside the other's 1.
+struct PowerShares {
+  long double reflected;
+  long double transmitted;
+};
+
+// The shares, reflected and transmitted, of an entry of the input kind: for a VSWR g² and
+// 4·V / (V + 1)², for a coefficient g² and (1 − g)·(1 + g), for a return loss 10^(−R/10) and
+// 1 less it, for a mismatch loss 1 less 10^(−M/10) and 10^(−M/10), for a power in % P / 100
+// as its own share and (100 − P) / 100 as the other. (A loss within a few 1e-19 dB of 0 has no
+// digits left in its 1 less the power.) Raises the failure of the failing step.
+PowerShares PowerSharesOfInput(int inputKind, long double value);
+
+// A row's value for the shares: VSWR (1 + g)² / (1 − g²), g, return loss −10·log10(g²),
+// mismatch loss −10·log10(1 − g²), 100·g² and 100·(1 − g²), each without a step that
+// subtracts nearly equal numbers. Raises the failure of the failing step.
+long double ReflectionRowOfShares(int row, const PowerShares& shares);
 
 // The row's value, computed in extended precision and rounded once to double, or nothing when
-// the computation fails; a kind and a row within their ranges (all six of each).
+// the computation fails; a kind and a row within their ranges (all six of each). The window's
+// rows of the window's kinds come from g by the window's formulas; every other row from the
+// power shares.
 std::optional<double> GuardedReflectionValue(int inputKind, int outputRow, double value);
 
 // The unit a row's number is shown with: "dB", "%" or none.

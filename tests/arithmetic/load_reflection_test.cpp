@@ -2,6 +2,7 @@
 #include "arithmetic/load_reflection.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <ostream>
@@ -70,9 +71,47 @@ INSTANTIATE_TEST_SUITE_P(
                  -0.0,
                  50,
                  {"1.000", "180.0", "INF", "0", "INF", "100.0", "0"}},
-        LoadCase{"Open", 1e300, 0, 50, {"1.000", "0", "INF", "0", "INF", "100.0", "0"}},
+        // nearly open: 1 − |Γ|² = 4·R·Z0 / (R + Z0)² = 2e-298 still shows in every row
+        LoadCase{"Open",
+                 1e300,
+                 0,
+                 50,
+                 {"1.000", "0", "2.000E298", "8.686E-298", "2977", "100.0", "2.000E-296"}},
         LoadCase{"PureReactance", 0, 50, 50, {"1.000", "90.00", "INF", "0", "INF", "100.0", "0"}}),
     [](const testing::TestParamInfo<LoadCase>& row) { return row.param.name; });
+
+// A load that reflects nearly all: 1 − |Γ|² = 4·R·Z0 / |Z + Z0|² is far below the last digit
+// of |Γ|², and the rows that depend on it must still hold all the digits of a double. Worked
+// at 60 digits with Python's decimal module from the definitions.
+struct NearTotalCase {
+  const char* name;
+  double r;
+  double x;
+  int row;
+  long double expected;
+};
+
+TEST(LoadReflection, KeepsTheDigitsOfTheTransmittedShare) {
+  constexpr NearTotalCase kCases[] = {
+      {"vswr_of_1e16_is_r_over_z0", 1e16, 0, kLoadVswrRow, 2e14L},
+      {"vswr_of_1e20", 1e20, 0, kLoadVswrRow, 2e18L},
+      {"vswr_near_short_is_z0_over_r", 1e-12, 0, kLoadVswrRow, 5.000000000000000100567e13L},
+      {"vswr_near_pure_reactance", 1e-9, 50, kLoadVswrRow, 9.999999999999999377185e10L},
+      {"mismatch_loss_of_1e16", 1e16, 0, kLoadMismatchRow, 136.9897000433602314773L},
+      {"mismatch_loss_of_1e20", 1e20, 0, kLoadMismatchRow, 176.9897000433601880522L},
+      {"mismatch_loss_near_pure_reactance", 1e-9, 50, kLoadMismatchRow, 103.9794000868072347216L},
+      {"return_loss_of_1e16", 1e16, 0, kLoadReturnLossRow, 8.685889638065036553023e-14L},
+      {"return_loss_of_1e20", 1e20, 0, kLoadReturnLossRow, 8.685889638065036553023e-18L},
+      {"return_loss_near_short", 1e-12, 0, kLoadReturnLossRow, 3.474355855226014551328e-13L},
+      {"transmitted_of_1e20", 1e20, 0, kLoadTransmittedPowerRow, 1.999999999999999998e-16L},
+      {"transmitted_near_short", 1e-12, 0, kLoadTransmittedPowerRow, 7.999999999999679839093e-12L},
+  };
+  for (const NearTotalCase& c : kCases) {
+    const std::optional<double> value = GuardedLoadValue(c.row, c.r, c.x, 50);
+    ASSERT_TRUE(value) << c.name;
+    EXPECT_LE(std::fabs(*value - c.expected), std::ldexp(std::fabs(c.expected), -52)) << c.name;
+  }
+}
 
 }  // namespace
 }  // namespace ombrix

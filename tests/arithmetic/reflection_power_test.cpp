@@ -1,6 +1,7 @@
 // The reflection rows past the window's four and the input kinds past its three: worked
 // values of g = (V − 1)/(V + 1), P_r = 100·g², P_t = 100·(1 − g²), ML = −10·log10(1 − g²).
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <ostream>
@@ -74,6 +75,51 @@ INSTANTIATE_TEST_SUITE_P(
                   {"INF", "1.000", "0", "INF", "100.0", "0"}},
         PowerCase{"NoReturnLoss", kReturnLossInput, 0, {"INF", "1.000", "0", "INF", "100.0", "0"}}),
     [](const testing::TestParamInfo<PowerCase>& row) { return row.param.name; });
+
+// Where one share of the power is far below the last digit of the other, the rows that depend
+// on the small share must still hold all the digits of a double. Worked at 60 digits with
+// Python's decimal module from the definitions, the entry taken as the double it is:
+// VSWR = (1 + g)² / (1 − g²), RL = −10·log10(g²), ML = −10·log10(1 − g²).
+struct SmallShareCase {
+  const char* name;
+  int kind;
+  double value;
+  int row;
+  long double expected;
+};
+
+TEST(ReflectionPower, KeepsTheDigitsOfTheSmallerShare) {
+  constexpr SmallShareCase kCases[] = {
+      {"vswr_of_300_dB_mismatch_loss", kMismatchLossInput, 300, kVswrRow, 4e30L},
+      {"return_loss_of_300_dB_mismatch_loss", kMismatchLossInput, 300, kReturnLossRow,
+       4.3429448190325182765112892e-30L},
+      {"transmitted_of_300_dB_mismatch_loss", kMismatchLossInput, 300, kTransmittedPowerRow,
+       1e-28L},
+      {"mismatch_loss_of_1e-20_percent_transmitted", kTransmittedPowerInput, 1e-20, kMismatchRow,
+       220.00000000000000023819632L},
+      {"vswr_of_1e-20_percent_transmitted", kTransmittedPowerInput, 1e-20, kVswrRow,
+       4.0000000000000002193867142e22L},
+      {"return_loss_of_1e-20_percent_transmitted", kTransmittedPowerInput, 1e-20, kReturnLossRow,
+       4.3429448190325180383151908e-22L},
+      {"mismatch_loss_of_1e-20_percent_reflected", kReflectedPowerInput, 1e-20, kMismatchRow,
+       4.3429448190325180383151908e-22L},
+      {"vswr_of_1e-20_percent_reflected", kReflectedPowerInput, 1e-20, kVswrRow,
+       1.0000000000200000000002L},
+      {"vswr_of_nearly_all_reflected", kReflectedPowerInput, 99.999999999, kVswrRow,
+       3.9999854582166667140359852e11L},
+      {"transmitted_of_nearly_all_reflected", kReflectedPowerInput, 99.999999999,
+       kTransmittedPowerRow, 1.0000036354540497995913029e-9L},
+      // the power rows of the window's kinds: 1 − g² = 4·V / (V + 1)² and (1 − g)·(1 + g)
+      {"transmitted_of_vswr_1e16", kVswrInput, 1e16, kTransmittedPowerRow, 3.9999999999999992e-14L},
+      {"transmitted_of_coefficient_next_to_1", kCoefficientInput, 0.999999999999,
+       kTransmittedPowerRow, 1.999955756558757036162e-10L},
+  };
+  for (const SmallShareCase& c : kCases) {
+    const std::optional<double> value = GuardedReflectionValue(c.kind, c.row, c.value);
+    ASSERT_TRUE(value) << c.name;
+    EXPECT_LE(std::fabs(*value - c.expected), std::ldexp(std::fabs(c.expected), -52)) << c.name;
+  }
+}
 
 TEST(ReflectionPower, PowerRowsCarryAPercentSign) {
   FormatSettings.DecimalSeparator = '.';
