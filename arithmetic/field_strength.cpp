@@ -43,7 +43,9 @@ long double InBaseUnit(const FieldUnitForm& form, long double value) {
 }
 
 long double FromBaseUnit(const FieldUnitForm& form, long double base) {
-  if (form.decibel) return Add(Mul(form.perDecade, Log10(base)), form.offset);
+  if (form.decibel) {
+    return Add(Mul(form.perDecade, Log10(base, LogOfZero::kIsMinusInfinity)), form.offset);
+  }
   return form.scale == 1 ? base : Div(base, form.scale);
 }
 

@@ -37,8 +37,8 @@ inline constexpr long double kMagneticConstant = 1.25663706212e-6L;  // H/m
 inline constexpr long double kFreeSpaceImpedance = 376.730313668L;   // ohms, µ0·c
 
 // The field `value` of `fromUnit` in `toUnit`, in extended precision, for the wave impedance
-// `waveImpedance`. A unit's own quantity is kept as it is: only the unit changes. Raises the
-// failure of the failing step.
+// `waveImpedance`. A unit's own quantity is kept as it is: only the unit changes. A field of 0
+// is −∞ in the decibel units. Raises the failure of the failing step.
 long double FieldValue(int fromUnit, int toUnit, long double value, long double waveImpedance);
 
 // The field in each of the ten units in index order, rounded once to double; nothing where

@@ -192,9 +192,9 @@ double LevelCellValue(int fromUnit, int toUnit, double value, double impedance) 
   return RoundToDouble(ExtendedLevelValue(fromUnit, toUnit, value, impedance));
 }
 
-LevelRowValues GuardedLevelRows(int fromUnit, long double value, double impedance) {
+LevelRowValues GuardedLevelRows(int fromUnit, long double value, double impedance, LogOfZero zero) {
   LevelRowValues rows;
-  level_formula::SharedStepEvaluator evaluate(value, impedance);
+  level_formula::SharedStepEvaluator evaluate(value, impedance, zero);
   for (int toUnit = 0; toUnit < kLevelUnitCount; ++toUnit) {
     rows[static_cast<std::size_t>(toUnit)] = ValueOrNothing(
         [&] { return RoundToDouble(evaluate(level_formula::Cell(fromUnit, toUnit))); });

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "arithmetic/float_model.h"
 #include "arithmetic/level_units.h"
 
 namespace ombrix {
@@ -29,8 +30,10 @@ double LevelCellValue(int fromUnit, int toUnit, double value, double impedance);
 using LevelRowValues = std::array<std::optional<double>, kLevelUnitCount>;
 
 // The level `value` of `fromUnit`, held in extended precision, converted into every unit at
-// `impedance` by the matrix and rounded once to double.
-LevelRowValues GuardedLevelRows(int fromUnit, long double value, double impedance);
+// `impedance` by the matrix and rounded once to double. `zero` says whether a decibel row of a
+// level of 0 fails, as in the level converter, or is −∞, as in the toolbox's level tools.
+LevelRowValues GuardedLevelRows(int fromUnit, long double value, double impedance,
+                                LogOfZero zero = LogOfZero::kFails);
 
 // FormatResult of the cell's value at the current Impedance; "INF" when the cell fails and
 // "?" when either unit lies outside 0 to 17. The text carries no unit name.

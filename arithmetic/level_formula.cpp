@@ -7,8 +7,9 @@
 
 namespace ombrix::level_formula {
 
-long double Evaluate(const Formula& formula, long double level, long double impedance) {
-  return SharedStepEvaluator(level, impedance)(formula);
+long double Evaluate(const Formula& formula, long double level, long double impedance,
+                     LogOfZero zero) {
+  return SharedStepEvaluator(level, impedance, zero)(formula);
 }
 
 long double SharedStepEvaluator::operator()(const Formula& formula) {
@@ -62,7 +63,7 @@ long double SharedStepEvaluator::Apply(const Operation& operation, long double v
     case Step::kSquare:
       return Mul(value, value);
     case Step::kLog10:
-      return ombrix::Log10(value);
+      return ombrix::Log10(value, logOfZero_);
     case Step::kPowerOfTen:
       return PowerOfTen(value);
     case Step::kSqrt:

@@ -16,6 +16,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "arithmetic/float_model.h"
+
 namespace ombrix::level_formula {
 
 enum class Step : std::uint8_t {
@@ -60,8 +62,9 @@ struct Formula {
 };
 
 // The formula for the value `level` at the impedance `impedance`; raises what the failing
-// step raises.
-long double Evaluate(const Formula& formula, long double level, long double impedance);
+// step raises. `zero` says what the logarithm of a level of 0 is (log10(Z) fails at 0 either way).
+long double Evaluate(const Formula& formula, long double level, long double impedance,
+                     LogOfZero zero = LogOfZero::kFails);
 
 // Evaluates formulas one after another for the same value and impedance, as Evaluate would,
 // without repeating work: a formula starts after the leading steps it shares with the steps
@@ -70,8 +73,8 @@ long double Evaluate(const Formula& formula, long double level, long double impe
 // are Evaluate's.
 class SharedStepEvaluator {
  public:
-  SharedStepEvaluator(long double level, long double impedance)
-      : level_(level), impedance_(impedance) {}
+  SharedStepEvaluator(long double level, long double impedance, LogOfZero zero = LogOfZero::kFails)
+      : level_(level), impedance_(impedance), logOfZero_(zero) {}
 
   long double operator()(const Formula& formula);
 
@@ -82,6 +85,7 @@ class SharedStepEvaluator {
 
   long double level_;
   long double impedance_;
+  LogOfZero logOfZero_;
   std::optional<long double> logImpedance_;
   Formula completed_;  // the last formula's steps up to the one that failed, if one did
   std::array<long double, Formula::kMaxSteps> valuesAfter_{};  // the value after each of them

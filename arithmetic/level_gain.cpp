@@ -17,7 +17,7 @@ LevelRowValues LevelAfterGainRows(int unit, double value, double gainDb, double 
   const std::optional<long double> after =
       ValueOrNothing([&] { return LevelAfterGain(unit, value, gainDb); });
   if (!after) return {};
-  return GuardedLevelRows(unit, *after, impedance);
+  return GuardedLevelRows(unit, *after, impedance, LogOfZero::kIsMinusInfinity);
 }
 
 }  // namespace ombrix

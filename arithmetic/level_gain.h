@@ -13,7 +13,7 @@ namespace ombrix {
 long double LevelAfterGain(int unit, long double value, long double gainDb);
 
 // The level after the stage in each of the 18 units at `impedance`; every row is nothing
-// where the level after the stage itself fails.
+// where the level after the stage itself fails, and a decibel row of a level of 0 is −∞.
 LevelRowValues LevelAfterGainRows(int unit, double value, double gainDb, double impedance);
 
 }  // namespace ombrix

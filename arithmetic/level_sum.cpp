@@ -17,7 +17,7 @@ LevelRowValues LevelSumRows(std::span<const UnitLevel> levels, double impedance)
   const std::optional<long double> total =
       ValueOrNothing([&] { return TotalPower(levels, impedance); });
   if (!total) return {};
-  return GuardedLevelRows(kWatt, *total, impedance);
+  return GuardedLevelRows(kWatt, *total, impedance, LogOfZero::kIsMinusInfinity);
 }
 
 }  // namespace ombrix

@@ -18,7 +18,8 @@ struct UnitLevel {
 // The total in watts, in extended precision. Raises the failure of the failing step.
 long double TotalPower(std::span<const UnitLevel> levels, double impedance);
 
-// The total in each of the 18 units; every row is nothing where the total itself fails.
+// The total in each of the 18 units; every row is nothing where the total itself fails, and a
+// decibel row of a total of 0 is −∞.
 LevelRowValues LevelSumRows(std::span<const UnitLevel> levels, double impedance);
 
 }  // namespace ombrix

@@ -11,7 +11,7 @@ std::optional<double> GuardedMismatchLimit(int limit, int inputKind, long double
     const long double product =
         Mul(CoefficientOfInput(inputKind, source), CoefficientOfInput(inputKind, load));
     const long double factor = limit == kUpperMismatchLimit ? Add(1, product) : Sub(1, product);
-    return RoundToDouble(Mul(20, Log10(factor)));
+    return RoundToDouble(Mul(20, Log10(factor, LogOfZero::kIsMinusInfinity)));
   });
 }
 

@@ -13,7 +13,8 @@ inline constexpr int kMismatchLimitCount = 2;
 
 // The limit for a source and a load both given as entries of `inputKind`, a VSWR or a
 // reflection coefficient (ReflectionInput), in extended precision and rounded once to
-// double; nothing where the computation fails (the lower limit of ga·gb = 1).
+// double; nothing where the computation fails. The lower limit of ga·gb = 1 is −∞: the
+// level can vanish.
 std::optional<double> GuardedMismatchLimit(int limit, int inputKind, long double source,
                                            long double load);
 

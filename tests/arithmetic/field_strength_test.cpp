@@ -84,12 +84,20 @@ INSTANTIATE_TEST_SUITE_P(
                               120 * std::numbers::pi_v<long double>,
                               {"140.0", "10.00", "88.47", "0.02653", "90.46", "3.333E-8", "-5.763",
                                "0.2653", "24.24", "0.02653"}},
-                    // boundary: no field has no level in decibels
+                    // boundary: no field is −∞ in every decibel unit, log10(0)
                     FieldCase{"NoField",
                               kVoltPerMeter,
                               0,
                               kFreeSpaceImpedance,
-                              {"INF", "0", "INF", "0", "INF", "0", "INF", "0", "INF", "0"}}),
+                              {"-INF", "0", "-INF", "0", "-INF", "0", "-INF", "0", "-INF", "0"}},
+                    // S = E² / Z0 = 2.654e597 W/m² leaves the double range: those rows fail,
+                    // while its 10·log10(S) = 5974.24 dBW/m² does not
+                    FieldCase{"PowerDensityBeyondTheDoubleRange",
+                              kVoltPerMeter,
+                              1e300,
+                              kFreeSpaceImpedance,
+                              {"6120", "1.000E300", "6068", "2.654E297", "6070", "3.336E291",
+                               "5974", "INF", "6004", "INF"}}),
     [](const testing::TestParamInfo<FieldCase>& row) { return row.param.name; });
 
 TEST(FieldStrength, AReadingTurnsIntoAFieldByTheAntennaFactor) {

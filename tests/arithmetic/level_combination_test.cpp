@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "arithmetic/level_conversion.h"
 #include "arithmetic/level_gain.h"
 #include "arithmetic/level_sum.h"
 #include "arithmetic/level_units.h"
@@ -58,11 +59,18 @@ TEST_F(LevelCombinationTest, ASingleLevelIsItsOwnSum) {
   EXPECT_EQ(LevelSumRows(one, 50)[kDbm], -10);
 }
 
-TEST_F(LevelCombinationTest, NothingAtAllHasNoLevelButZeroPower) {
+// log10(0) is −∞ in every decibel unit; the level converter's own rows fail there instead.
+TEST_F(LevelCombinationTest, NothingAtAllIsMinusInfinityInDecibelsAndZeroPower) {
   const std::vector<UnitLevel> silence = {{kVolt, 0}, {kMilliwatt, 0}};
   const LevelRowValues sum = LevelSumRows(silence, 50);
-  EXPECT_EQ(AtFourDigits(sum, kDbm), "INF");
-  EXPECT_EQ(AtFourDigits(sum, kWatt), "0");
+  const LevelRowValues afterGain = LevelAfterGainRows(kMicrovolt, 0, 20, 50);
+  const LevelRowValues converted = GuardedLevelRows(kMicrovolt, 0, 50);
+  for (int unit = 0; unit < kLevelUnitCount; ++unit) {
+    const char* expected = IsLinearUnit(unit) ? "0" : "-INF";
+    EXPECT_EQ(AtFourDigits(sum, unit), expected) << "sum, unit " << unit;
+    EXPECT_EQ(AtFourDigits(afterGain, unit), expected) << "after gain, unit " << unit;
+    EXPECT_EQ(AtFourDigits(converted, unit), IsLinearUnit(unit) ? "0" : "INF") << unit;
+  }
 }
 
 TEST_F(LevelCombinationTest, ATotalBeyondTheRangeLeavesEveryRowEmpty) {

@@ -46,9 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
         // ga = 0.2, gb = 1/3
         MismatchCase{"Vswr1p5And2", kVswrInput, 1.5, 2, "0.5606", "-0.5993"},
         MismatchCase{"Coefficients", kCoefficientInput, 0.2, 0.5, "0.8279", "-0.9151"},
-        // boundaries: a perfect source, and two total reflections
+        // boundaries: a perfect source, and two total reflections, which can cancel the level
+        // altogether: 20·log10(1 − 1) = −∞
         MismatchCase{"PerfectSource", kVswrInput, 1, 3, "0", "0"},
-        MismatchCase{"TwoTotalReflections", kCoefficientInput, 1, 1, "6.021", "INF"}),
+        MismatchCase{"TwoTotalReflections", kCoefficientInput, 1, 1, "6.021", "-INF"},
+        // coefficients the calculator refuses: 20·log10(1 + 4) = 13.98, and the logarithm
+        // of 1 − 4 fails
+        MismatchCase{"CoefficientsAboveOne", kCoefficientInput, 2, 2, "13.98", "INF"}),
     [](const testing::TestParamInfo<MismatchCase>& row) { return row.param.name; });
 
 }  // namespace
