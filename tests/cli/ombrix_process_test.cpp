@@ -1119,7 +1119,37 @@ INSTANTIATE_TEST_SUITE_P(
               "2.654E-12 mW/cm2"}},
         Case{"gain_digits",
              {"gain", "3", "1", "--digits", "5"},
-             {"0.33333", "-9.5424 dB", "-4.7712 dB"}}),
+             {"0.33333", "-9.5424 dB", "-4.7712 dB"}},
+        // Near total reflection 1 − |Γ|² = 4·R·Z0 / (R + Z0)² is far below the last digit of
+        // |Γ|²: VSWR = R / Z0, ML = −10·log10(2e-14) and −10·log10(2e-18) dB.
+        Case{"load_of_1e16",
+             {"load", "1e16", "--digits", "6"},
+             {"1.00000", "0 deg", "200000000000000", "8.68589E-14 dB", "136.990 dB", "100.000 %",
+              "2.00000E-12 %"}},
+        Case{"load_of_1e20",
+             {"load", "1e20", "--digits", "6"},
+             {"1.00000", "0 deg", "2.00000E18", "8.68589E-18 dB", "176.990 dB", "100.000 %",
+              "2.00000E-16 %"}},
+        // 1e-30 of the power transmitted: VSWR (1 + g)² / 1e-30, RL −10·log10(1 − 1e-30).
+        Case{"reflect_mismatch_loss_300_dB",
+             {"reflect", "ml", "300"},
+             {"4E30 ", "1.0 ", "4.343E-30 dB", "300.0 dB", "100.0 %", "1.000E-28 %"}},
+        Case{"reflect_transmitted_1e_minus_20_percent",
+             {"reflect", "transmitted", "1e-20"},
+             {"4E22 ", "1.0 ", "4.343E-22 dB", "220.0 dB", "100.0 %", "1.000E-20 %"}},
+        // 20·log10(1 ± 1): the level may double or vanish altogether.
+        Case{"mismatch_of_two_total_reflections",
+             {"mismatch", "1", "1", "--coef"},
+             {"6.0 dB", "-INF dB"}},
+        Case{"field_of_nothing",
+             {"field", "0", "V/m"},
+             {"-INF dBuV/m", "0 V/m", "-INF dBuA/m", "0 A/m", "-INF dBpT", "0 T", "-INF dBW/m2",
+              "0 W/m2", "-INF dBm/m2", "0 mW/cm2"}},
+        // S = E² / Z0 = 2.654e597 W/m² has no double: a failure still reads INF.
+        Case{"field_beyond_the_double_range",
+             {"field", "1e300", "V/m", "--digits", "4"},
+             {"6120 dBuV/m", "1.000E300 V/m", "6068 dBuA/m", "2.654E297 A/m", "6070 dBpT",
+              "3.336E291 T", "5974 dBW/m2", "INF", "6004 dBm/m2", "INF"}}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1138,6 +1168,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"sum", "0", "dBm", "0", "dBm", "--digits", "4"},
                   {{7, "3.010 dBm"}, {16, "2.000 mW"}}},
         LevelCase{"sum_in_two_units", {"sum", "1", "mW", "0", "dBm"}, {{16, "2.0 mW"}}},
+        // log10(0) is −∞; the level converter's own rows read INF there (linear_zero).
+        LevelCase{"sum_of_nothing",
+                  {"sum", "0", "uA", "0", "uA"},
+                  {{0, "-INF dBuv"}, {8, "-INF dBW"}, {12, "0 uA"}, {17, "0 W"}}},
+        LevelCase{"nothing_after_gain",
+                  {"level", "0", "uV", "--gain", "20"},
+                  {{0, "-INF dBuv"}, {7, "-INF dBm"}, {9, "0 uV"}}},
         LevelCase{"sum_of_one_level", {"sum", "10", "dBm"}, {{7, "10.0 dBm"}}},
         // 20 mW each at 50 ohms: 40 mW, √(0.04 · 50) V.
         LevelCase{"sum_of_voltages",
