@@ -1,0 +1,69 @@
+// Reads Touchstone files (.sNp, versions 1.0/1.1 and 2.0) into the numbers as written, in a
+// fixed layout; converting them to S and evaluating them per frequency is left to the caller.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace ombrix::sweeps {
+
+enum class ParameterKind { kS, kY, kZ, kH, kG };
+enum class NumberForm { kDecibelAngle, kMagnitudeAngle, kRealImaginary };  // DB, MA, RI
+
+// One line of two-port noise data, as written.
+struct NoisePoint {
+  long double frequency;      // Hz
+  double minimumNoiseFigure;  // dB
+  double magnitude;           // |Γopt|
+  double angle;               // degrees
+  double noiseResistance;     // see NetworkData::noiseResistanceNormalised
+};
+
+struct NetworkData {
+  int version = 1;  // 1 (1.0 and 1.1) or 2
+  int ports = 0;
+  ParameterKind kind = ParameterKind::kS;
+  NumberForm form = NumberForm::kMagnitudeAngle;
+  // One reference impedance per port in ohms: the option line's R for every port, or in
+  // version 2 the [Reference] keyword's values.
+  std::vector<double> references;
+  // Hz: each frequency read as the nearest double, times its unit's scale in long double.
+  std::vector<long double> frequencies;
+  // Per frequency ports * ports pairs (a, b) as written, in row-major order [i][j]: the
+  // two-port orders of version 1 and of [Two-Port Data Order] put in place, and Lower or Upper
+  // matrices completed by symmetry.
+  std::vector<double> values;
+  std::vector<NoisePoint> noise;
+  // Version 1 gives Rn divided by the reference impedance; version 2 gives it in ohms.
+  bool noiseResistanceNormalised = true;
+};
+
+// Why a file was refused. `line` is 1-based: the line at fault, or the line count + 1 for
+// what is missing at the end; 0 only when the file could not be opened or read. A command
+// exits with status 66 when cannotOpen, else 65.
+struct FileError {
+  std::string file;
+  long line = 0;
+  std::string reason;
+  bool cannotOpen = false;
+};
+
+using TouchstoneResult = std::variant<NetworkData, FileError>;
+
+// Reads the text of a Touchstone file. `ports` is required for version 1; in version 2 it is
+// checked against [Number of Ports]. `fileName` only names the file in a FileError.
+TouchstoneResult ReadTouchstone(std::string_view fileName, std::string_view text,
+                                std::optional<int> ports);
+
+// Reads the file at `path` with one read. The port count comes from an .sNp name (any case)
+// unless given; a name that disagrees with the count given is refused.
+TouchstoneResult ReadTouchstoneFile(const std::string& path, std::optional<int> ports);
+
+// The N of a name ending in .sNp (any case, N from 1 to 99 without leading zeros), if it
+// ends so.
+std::optional<int> PortsFromName(std::string_view path);
+
+}  // namespace ombrix::sweeps

@@ -1,0 +1,52 @@
+#include "sweeps/touchstone_number.h"
+
+#include <charconv>
+#include <string>
+#include <system_error>
+
+#include "sweeps/refusal.h"
+
+namespace ombrix::sweeps {
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+double ReadReal(std::string_view word, long line) {
+  std::string_view digits = word;
+  const bool plus = !digits.empty() && digits.front() == '+';
+  if (plus) digits.remove_prefix(1);
+  const std::size_t first = !plus && !digits.empty() && digits.front() == '-' ? 1 : 0;
+  // from_chars would also read "inf", "nan" and, after a '+', a second sign.
+  const bool startsLikeNumber =
+      first < digits.size() && (IsDigit(digits[first]) || digits[first] == '.');
+  double value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
+                                            std::chars_format::general);
+  if (!startsLikeNumber || error == std::errc::invalid_argument ||
+      end != digits.data() + digits.size()) {
+    throw Refusal{line, "not a number: " + Quoted(word)};
+  }
+  if (error == std::errc::result_out_of_range) {
+    throw Refusal{line, Quoted(word) + " lies outside the range of a double"};
+  }
+  return value;
+}
+
+long long ReadCount(std::string_view word, long long largest, std::string_view what, long line) {
+  long long count = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), count);
+  if (error == std::errc::invalid_argument || end != word.data() + word.size() || count < 0) {
+    throw Refusal{line, std::string(what) + " is not a whole number: " + Quoted(word)};
+  }
+  if (count < 1 || count > largest || error == std::errc::result_out_of_range) {
+    throw Refusal{line, std::string(what) + " must be from 1 to " + std::to_string(largest) +
+                            ", not " + Quoted(word)};
+  }
+  return count;
+}
+
+}  // namespace ombrix::sweeps
