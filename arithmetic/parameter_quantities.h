@@ -1,0 +1,53 @@
+// The quantities shown for one network parameter at one frequency: magnitude, decibels and
+// angle of any parameter, and for a reflection Sii the match of its port and the impedance
+// it sees.
+//
+//   S = 0.2 + j0.4 (|S|² = 0.2) at 50 Ω: |S| = 0.4472, 20·log10|S| = −6.990 dB, angle 63.43°,
+//     VSWR 2.618, return loss 6.990 dB, mismatch loss −10·log10(0.8) = 0.9691 dB, Z = 50 + j50 Ω
+//   S = 0: −∞ dB, return loss +∞ dB, and no angle;  |S| >= 1: no VSWR and no mismatch loss
+#pragma once
+
+#include <optional>
+
+#include "arithmetic/complex_value.h"
+
+namespace ombrix {
+
+// 20·log10(magnitude); a magnitude of 0 is −∞ dB.
+long double DecibelsOfMagnitude(long double magnitude);
+
+// (1 + |S|) / (1 − |S|); |S| = 1 raises EZeroDivide and |S| > 1 (an active port) EInvalidOp.
+long double VswrOfReflection(long double magnitude);
+
+// −20·log10|S|; |S| = 0 is +∞ dB, |S| > 1 a negative loss.
+long double ReturnLossOfReflection(long double magnitude);
+
+// −10·log10(1 − |S|²) without the cancellation of 1 − |S|²: log10(1 + (−|S|²)) kept whole
+// (Log10OnePlus) where |S|² <= 1/2, and (1 − |S|)(1 + |S|) above. |S| = 1 raises EZeroDivide,
+// |S| > 1 EInvalidOp.
+long double MismatchLossOfReflection(long double magnitude);
+
+// r · (1 + S) / (1 − S), the impedance at a port of reference r; S = 1 (open) raises EZeroDivide.
+Complex ImpedanceOfReflection(const Complex& s, long double reference);
+
+// Each quantity computed in extended precision and rounded once to double, or nothing where
+// it has no value.
+struct ParameterValues {
+  std::optional<double> magnitude;
+  std::optional<double> decibels;
+  std::optional<double> degrees;  // from −180 exclusive to 180 inclusive; none for S = 0
+};
+ParameterValues ParameterValuesOf(const Complex& s);
+
+struct ReflectionValues {
+  std::optional<double> vswr;          // none where |S| >= 1
+  std::optional<double> returnLoss;    // dB
+  std::optional<double> mismatchLoss;  // dB, none where |S| >= 1
+  std::optional<double> resistance;    // Ω, none for S = 1
+  std::optional<double> reactance;     // Ω, none for S = 1
+};
+// The match of a port whose reflection is s at the reference in ohms. An active port (|S| >= 1)
+// is recognised before any failing step, so that a sweep of one costs no exceptions.
+ReflectionValues ReflectionValuesOf(const Complex& s, long double reference);
+
+}  // namespace ombrix
