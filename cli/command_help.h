@@ -1,23 +1,37 @@
 // The help texts of `ombrix`: the whole program's, and each command's own usage, options and
-// example, made from one description per command.
+// example, made from the description each subcommand gives of itself.
 //
 //   HelpText() begins "Usage: ombrix level VALUE UNIT [--impedance Z] [--gain DB]\n"
 //   CommandHelpText("gain") begins "Usage: ombrix gain VIN VOUT [--digits N] [--format FORMAT]"
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ombrix::cli {
 
-inline constexpr std::array<std::string_view, 7> kCommandNames{
-    "level", "gain", "reflect", "load", "mismatch", "sum", "field"};
+struct OptionHelp {
+  std::string_view word;  // with its value's name
+  std::string_view meaning;
+};
+
+// What the help says of one command. The lines of the description are given without
+// indentation.
+struct CommandHelp {
+  // The words after "ombrix ", one line each; a further line is aligned as if it followed
+  // "ombrix " too.
+  std::vector<std::string> usage;
+  std::vector<std::string> description;
+  std::vector<OptionHelp> options;  // its own, before those every command takes
+  std::string_view example;
+  std::string_view batch;  // how its entries come from standard input
+};
 
 // The text of --help. Needs InitLevelUnits.
 std::string HelpText();
 
-// The text of `ombrix COMMAND --help`, for one of kCommandNames. Needs InitLevelUnits.
+// The text of `ombrix COMMAND --help`, for the name of a subcommand. Needs InitLevelUnits.
 std::string CommandHelpText(std::string_view command);
 
 }  // namespace ombrix::cli

@@ -1,7 +1,6 @@
 #include "cli/ombrix_command.h"
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -10,147 +9,17 @@
 #include <vector>
 
 #include "arithmetic/level_units.h"
-#include "cli/calculator_commands.h"
 #include "cli/command_help.h"
 #include "cli/command_line.h"
+#include "cli/evaluation_record.h"
 #include "cli/exit_status.h"
+#include "cli/invocation.h"
 #include "cli/line_reader.h"
 #include "cli/output_channel.h"
 #include "cli/output_formats.h"
 
 namespace ombrix::cli {
 namespace {
-
-using Evaluator = std::function<EvaluationRecord(std::span<const std::string_view> entries)>;
-
-struct Invocation {
-  RecordLayout layout;
-  Evaluator evaluate;
-  std::vector<std::string> entries;   // as given; all "-" for a batch from standard input
-  std::vector<std::string> settings;  // the texts of the layout's settings
-  OutputFormat format;
-  std::string lineShape;  // what a batch line of several entries holds
-};
-
-Invocation ToInvocation(const LevelRequest& request) {
-  return {LevelLayout(),
-          [request](std::span<const std::string_view> entries) {
-            return EvaluateLevel(request.unit, request.impedance, entries[0],
-                                 request.presentation.numbers);
-          },
-          {request.value},
-          {LevelUnitNames.Name(request.unit), request.impedance},
-          request.presentation.format,
-          {}};
-}
-
-Invocation ToInvocation(const LevelGainRequest& request) {
-  return {LevelGainLayout(),
-          [request](std::span<const std::string_view> entries) {
-            return EvaluateLevelAfterGain(request.unit, request.impedance, entries[0], request.gain,
-                                          request.presentation.numbers);
-          },
-          {request.value},
-          {LevelUnitNames.Name(request.unit), request.impedance, request.gain},
-          request.presentation.format,
-          {}};
-}
-
-Invocation ToInvocation(const GainRequest& request) {
-  return {GainLayout(),
-          [format = request.presentation.numbers](std::span<const std::string_view> entries) {
-            return EvaluateGain(entries[0], entries[1], format);
-          },
-          {request.inputVoltage, request.outputVoltage},
-          {},
-          request.presentation.format,
-          "two numbers, VIN and VOUT"};
-}
-
-Invocation ToInvocation(const ReflectionRequest& request) {
-  return {ReflectionLayout(request.rowCount),
-          [request](std::span<const std::string_view> entries) {
-            return EvaluateReflection(request.inputKind, entries[0], request.rowCount,
-                                      request.presentation.numbers);
-          },
-          {request.value},
-          {std::string(kReflectionKindNames[static_cast<std::size_t>(request.inputKind)])},
-          request.presentation.format,
-          {}};
-}
-
-Invocation ToInvocation(const LoadRequest& request) {
-  if (!request.reactance) {
-    return {LoadLayout(false),
-            [request](std::span<const std::string_view> entries) {
-              return EvaluateLoad(entries[0], "0", request.lineImpedance,
-                                  request.presentation.numbers);
-            },
-            {request.resistance},
-            {"0", request.lineImpedance},
-            request.presentation.format,
-            {}};
-  }
-  return {LoadLayout(true),
-          [request](std::span<const std::string_view> entries) {
-            return EvaluateLoad(entries[0], entries[1], request.lineImpedance,
-                                request.presentation.numbers);
-          },
-          {request.resistance, *request.reactance},
-          {request.lineImpedance},
-          request.presentation.format,
-          "two numbers, R and X"};
-}
-
-Invocation ToInvocation(const MismatchRequest& request) {
-  return {MismatchLayout(),
-          [request](std::span<const std::string_view> entries) {
-            return EvaluateMismatch(request.inputKind, entries[0], entries[1],
-                                    request.presentation.numbers);
-          },
-          {request.source, request.load},
-          {std::string(kReflectionKindNames[static_cast<std::size_t>(request.inputKind)])},
-          request.presentation.format,
-          "two numbers, A and B"};
-}
-
-Invocation ToInvocation(const LevelSumRequest& request) {
-  std::vector<std::string> settings;
-  for (const LevelUnit unit : request.units)
-    settings.push_back(LevelUnitNames.Name(unit));
-  settings.push_back(request.impedance);
-  return {LevelSumLayout(request.values.size()),
-          [request](std::span<const std::string_view> entries) {
-            return EvaluateLevelSum(request.units, entries, request.impedance,
-                                    request.presentation.numbers);
-          },
-          request.values,
-          std::move(settings),
-          request.presentation.format,
-          std::to_string(request.values.size()) + " numbers, one for each VALUE"};
-}
-
-Invocation ToInvocation(const FieldRequest& request) {
-  const bool isReading = request.source == FieldSource::kReceiverReading;
-  std::vector<std::string> settings{
-      isReading ? LevelUnitNames.Name(request.unit) : std::string(FieldRowName(request.unit).unit),
-      request.waveImpedance};
-  if (isReading) {
-    settings.insert(settings.end(), {request.antennaFactor, request.cableLoss, request.preampGain,
-                                     request.impedance});
-  }
-  return {FieldLayout(request.source),
-          [request](std::span<const std::string_view> entries) {
-            const FieldEntries fieldEntries{
-                request.source,    request.unit,       request.waveImpedance, request.antennaFactor,
-                request.cableLoss, request.preampGain, request.impedance};
-            return EvaluateField(fieldEntries, entries[0], request.presentation.numbers);
-          },
-          {request.value},
-          std::move(settings),
-          request.presentation.format,
-          {}};
-}
 
 bool IsBatch(const Invocation& invocation) {
   return std::ranges::all_of(invocation.entries,
@@ -293,9 +162,7 @@ class Runner {
     err_.Write(error.problem + "\nTry 'ombrix --help' for more information.\n");
     return kUsage;
   }
-  template <typename Request>
-  int operator()(const Request& request) {
-    const Invocation invocation = ToInvocation(request);
+  int operator()(const Invocation& invocation) {
     const bool batch = IsBatch(invocation);
     const std::unique_ptr<RecordWriter> writer =
         MakeRecordWriter(invocation.format, invocation.layout, batch, out_);

@@ -1,0 +1,27 @@
+// What the subcommands share in reading their words: a word as a message shows it, an option
+// that takes one word, and the check that a batch reads all of a command's entries or none.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace CLI {
+class App;
+}
+
+namespace ombrix::cli {
+
+// A word of the command line as a message shows it.
+std::string Shown(std::string_view word);
+
+// Adds an option that takes one word to `command`; given more than once, the last counts.
+void AddValueOption(CLI::App& command, const std::string& name, std::string& value,
+                    const std::string& typeName);
+
+// The first entry that is not "-" where others are: a batch reads all of a command's entries
+// from standard input or none.
+std::optional<std::string> HalfBatchEntry(std::span<const std::string> entries);
+
+}  // namespace ombrix::cli

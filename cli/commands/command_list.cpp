@@ -1,0 +1,25 @@
+#include "cli/commands/command_list.h"
+
+#include "cli/commands/field_command.h"
+#include "cli/commands/gain_command.h"
+#include "cli/commands/level_command.h"
+#include "cli/commands/load_command.h"
+#include "cli/commands/mismatch_command.h"
+#include "cli/commands/reflect_command.h"
+#include "cli/commands/sum_command.h"
+
+namespace ombrix::cli {
+
+std::vector<std::unique_ptr<Subcommand>> MakeSubcommands() {
+  std::vector<std::unique_ptr<Subcommand>> commands;
+  commands.push_back(MakeLevelCommand());
+  commands.push_back(MakeGainCommand());
+  commands.push_back(MakeReflectCommand());
+  commands.push_back(MakeLoadCommand());
+  commands.push_back(MakeMismatchCommand());
+  commands.push_back(MakeSumCommand());
+  commands.push_back(MakeFieldCommand());
+  return commands;
+}
+
+}  // namespace ombrix::cli

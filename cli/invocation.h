@@ -1,0 +1,31 @@
+// What the words of a subcommand ask `ombrix` to run: the layout of its records, the
+// evaluation of one set of entries, the entries as given and the settings that every record
+// repeats, and how the records are written.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/evaluation_record.h"
+#include "cli/output_formats.h"
+
+namespace ombrix::cli {
+
+// The entry that stands for "one entry per line of standard input".
+inline constexpr std::string_view kStandardInput = "-";
+
+using Evaluator = std::function<EvaluationRecord(std::span<const std::string_view> entries)>;
+
+struct Invocation {
+  RecordLayout layout;
+  Evaluator evaluate;
+  std::vector<std::string> entries;   // as given; all "-" for a batch from standard input
+  std::vector<std::string> settings;  // the texts of the layout's settings
+  OutputFormat format;
+  std::string lineShape;  // what a batch line of several entries holds
+};
+
+}  // namespace ombrix::cli
