@@ -6,23 +6,10 @@
 #include <charconv>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "cli/output_cells.h"
 
 namespace ombrix::cli {
 namespace {
-
-// Appends the shortest text that reads back to the same double.
-void AppendShortestText(std::string& text, double value) {
-  std::array<char, 32> digits{};
-  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-  text.append(digits.data(), written.ptr);
-}
-
-std::string ShortestText(double value) {
-  std::string text;
-  AppendShortestText(text, value);
-  return text;
-}
 
 // The messages of a failed evaluation as one line.
 std::string JoinedMessages(const std::vector<EntryError>& errors) {
@@ -58,49 +45,6 @@ class TextWriter : public RecordWriter {
   bool batch_;
   OutputChannel& out_;
 };
-
-// How a table format writes a field and ends a row.
-struct TableSyntax {
-  char separator;
-  std::string_view rowEnd;
-  std::string (*field)(std::string_view text);
-};
-
-// RFC 4180: a field holding a comma, a quote or a line break is quoted, its quotes doubled.
-std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (const char c : text) {
-    quoted += c;
-    if (c == '"') quoted += '"';
-  }
-  return quoted + '"';
-}
-
-// A tab-separated field holds no tab or line break: they are written \t, \n and \r, and the
-// backslash as \\.
-std::string TsvField(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '\t':
-        escaped += "\\t";
-        break;
-      case '\n':
-        escaped += "\\n";
-        break;
-      case '\r':
-        escaped += "\\r";
-        break;
-      case '\\':
-        escaped += "\\\\";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
 
 // Whether the text is a decimal number, which a spreadsheet reads as a number and never as a
 // formula: a sign, digits with a point or a comma, an exponent ("-5", "+3", "-1e5", "-1,5").
@@ -175,41 +119,6 @@ class TableWriter : public RecordWriter {
   const RecordLayout& layout_;
   OutputChannel& out_;
 };
-
-// A byte that nlohmann-json writes unchanged inside a string: printable ASCII other than the
-// quote and the backslash.
-bool IsPlainJsonByte(char c) {
-  return c >= ' ' && c <= '~' && c != '"' && c != '\\';
-}
-
-// Appends `text` as a JSON string, escaped by nlohmann-json with bytes that are not UTF-8
-// replaced by U+FFFD. A text of plain bytes alone, as every number text is, is copied between
-// quotes without a JSON value of its own.
-void AppendJsonString(std::string& line, std::string_view text) {
-  if (std::ranges::all_of(text, IsPlainJsonByte)) {
-    line += '"';
-    line += text;
-    line += '"';
-    return;
-  }
-  line += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-std::string JsonString(std::string_view text) {
-  std::string quoted;
-  AppendJsonString(quoted, text);
-  return quoted;
-}
-
-// Numbers are written by ShortestText, so each reads back to the very double; negative zero
-// is written 0.
-void AppendJsonNumber(std::string& line, const std::optional<double>& value) {
-  if (value) {
-    AppendShortestText(line, *value == 0 ? 0.0 : *value);
-  } else {
-    line += "null";
-  }
-}
 
 void AppendJsonText(std::string& line, const std::optional<std::string>& text) {
   if (text) {

@@ -1,0 +1,42 @@
+// How the output formats of `ombrix` spell one cell or value: a number as the shortest text
+// that reads back to its double, a field of csv or tsv, a string or a number of JSON.
+//
+//   ShortestText(0.1) == "0.1"       CsvField("a,b") == "\"a,b\""    TsvField("a\tb") == "a\\tb"
+//   AppendJsonNumber(line, nullopt) and of infinity append "null"; of -0.0, "0"
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ombrix::cli {
+
+// Appends the shortest text that reads back to the same double.
+void AppendShortestText(std::string& text, double value);
+std::string ShortestText(double value);
+
+// How a table format writes a field and ends a row.
+struct TableSyntax {
+  char separator;
+  std::string_view rowEnd;
+  std::string (*field)(std::string_view text);
+};
+
+// RFC 4180: a field holding a comma, a quote or a line break is quoted, its quotes doubled.
+std::string CsvField(std::string_view text);
+
+// A tab-separated field holds no tab or line break: they are written \t, \n and \r, and the
+// backslash as \\.
+std::string TsvField(std::string_view text);
+
+// Appends `text` as a JSON string, escaped by nlohmann-json with bytes that are not UTF-8
+// replaced by U+FFFD. A text of plain bytes alone, as every number text is, is copied between
+// quotes without a JSON value of its own.
+void AppendJsonString(std::string& line, std::string_view text);
+std::string JsonString(std::string_view text);
+
+// Appends the number by ShortestText, so that it reads back to the very double; negative zero
+// is written 0, and no number or an infinite one null, as JSON has no infinity.
+void AppendJsonNumber(std::string& line, const std::optional<double>& value);
+
+}  // namespace ombrix::cli
