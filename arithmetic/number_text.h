@@ -53,6 +53,9 @@ class ResultFormat {
   // Nothing for a count outside kMinDigits to kMaxDigits.
   static std::optional<ResultFormat> WithSignificantDigits(int digits);
 
+  // The count of significant digits; 0 for the window's formats.
+  int SignificantDigits() const { return digits_; }
+
   std::string Result(long double x) const;
   std::string Plain(long double x) const;
   // Result of a computed result, or "INF" where its computation left none.

@@ -31,15 +31,16 @@ bool IsOptionWord(std::string_view word) {
   return word.size() > 2 && word.starts_with("--") && IsAsciiLetter(word[2]);
 }
 
-bool TakesNextWord(const CLI::App& command, std::string_view optionWord) {
-  if (optionWord.find('=') != std::string_view::npos) return false;
+// How many words after it an option takes: 0 for a flag or "--name=value".
+std::size_t WordsTaken(const CLI::App& command, std::string_view optionWord) {
+  if (optionWord.find('=') != std::string_view::npos) return 0;
   const CLI::Option* option = command.get_option_no_throw(std::string(optionWord));
-  return option != nullptr && option->get_items_expected_min() > 0;
+  return option == nullptr ? 0 : static_cast<std::size_t>(option->get_items_expected_min());
 }
 
 // CLI11 takes a word that begins with "-" and a letter or a "." for an option, so a command's
 // words are handed to it as its options, then "--", then its entries in their order. An
-// option that takes a value takes the next word with it, whatever that is; the user's own
+// option that takes values takes the next words with it, whatever they are; the user's own
 // "--" ends the options.
 std::vector<std::string> OptionsBeforeEntries(std::span<const std::string_view> words,
                                               const CLI::App& command) {
@@ -52,13 +53,13 @@ std::vector<std::string> OptionsBeforeEntries(std::span<const std::string_view> 
     } else if (optionsEnded || !IsOptionWord(words[i])) {
       entries.emplace_back(words[i]);
     } else if (const std::string_view name = words[i].substr(0, words[i].size() - 1);
-               words[i].ends_with('=') && TakesNextWord(command, name)) {
+               words[i].ends_with('=') && WordsTaken(command, name) == 1) {
       // CLI11 takes "--name=" for "--name" and the next word; the value is the empty text.
       options.emplace_back(name);
       options.emplace_back();
     } else {
       options.emplace_back(words[i]);
-      if (TakesNextWord(command, words[i])) {
+      for (std::size_t taken = WordsTaken(command, words[i]); taken > 0; --taken) {
         if (i + 1 == words.size()) return options;  // CLI11 reports the missing value
         options.emplace_back(words[++i]);
       }
@@ -216,12 +217,15 @@ CommandLine Parser::ReadCommand(const CLI::App& command, const Subcommand& subco
                       ": unknown format, expected text, tsv, csv or json"};
   }
   presentation.format = *format;
-  std::variant<Invocation, UsageError> invocation = subcommand.Read(command, context, presentation);
-  if (auto* error = std::get_if<UsageError>(&invocation)) return std::move(*error);
-  return std::move(std::get<Invocation>(invocation));
+  return std::visit([](auto&& reading) -> CommandLine { return std::move(reading); },
+                    subcommand.Read(command, context, presentation));
 }
 
 }  // namespace
+
+std::string UsageText(const UsageError& error) {
+  return error.problem + "\nTry 'ombrix --help' for more information.\n";
+}
 
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
   return Parser().Read(arguments);

@@ -44,7 +44,10 @@ struct UsageError {
   std::string problem;  // one line, naming the word at fault
 };
 
-using CommandLine = std::variant<HelpRequest, VersionRequest, Invocation, UsageError>;
+// What standard error says of a usage error: the problem and where to look for help.
+std::string UsageText(const UsageError& error);
+
+using CommandLine = std::variant<HelpRequest, VersionRequest, Invocation, DirectRun, UsageError>;
 
 // Reads the arguments after the program's name. Needs InitLevelUnits and InitReflectionLists.
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments);

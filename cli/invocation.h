@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/evaluation_record.h"
+#include "cli/output_channel.h"
 #include "cli/output_formats.h"
 
 namespace ombrix::cli {
@@ -27,5 +28,10 @@ struct Invocation {
   OutputFormat format;
   std::string lineShape;  // what a batch line of several entries holds
 };
+
+// A command that reads and writes by itself rather than one evaluation of entries at a time
+// (a file of many points): it runs with the program's standard input and outputs and gives
+// the exit status.
+using DirectRun = std::function<int(int input, OutputChannel& out, OutputChannel& err)>;
 
 }  // namespace ombrix::cli

@@ -159,9 +159,10 @@ class Runner {
     return kSuccess;
   }
   int operator()(const UsageError& error) {
-    err_.Write(error.problem + "\nTry 'ombrix --help' for more information.\n");
+    err_.Write(UsageText(error));
     return kUsage;
   }
+  int operator()(const DirectRun& run) { return run(input_, out_, err_); }
   int operator()(const Invocation& invocation) {
     const bool batch = IsBatch(invocation);
     const std::unique_ptr<RecordWriter> writer =

@@ -16,6 +16,10 @@ class App;
 
 namespace ombrix::cli {
 
+// What a subcommand's words ask to run: evaluations of entries, a run of its own, or nothing
+// for the reason given.
+using SubcommandReading = std::variant<Invocation, DirectRun, UsageError>;
+
 class Subcommand {
  public:
   virtual ~Subcommand() = default;
@@ -27,7 +31,7 @@ class Subcommand {
   virtual void AddTo(CLI::App& command) = 0;
   // What the parsed words ask to run, or the usage error that says why they ask nothing.
   // `context` begins each message: "ombrix level: ".
-  virtual std::variant<Invocation, UsageError> Read(const CLI::App& command,
+  virtual SubcommandReading Read(const CLI::App& command,
                                                     const std::string& context,
                                                     const Presentation& presentation) const = 0;
   virtual CommandHelp Help() const = 0;

@@ -71,7 +71,7 @@ class FieldCommand final : public Subcommand {
     AddValueOption(command, "--z0", waveImpedance_, "OHMS");
   }
 
-  std::variant<Invocation, UsageError> Read(const CLI::App& command, const std::string& context,
+  SubcommandReading Read(const CLI::App& command, const std::string& context,
                                             const Presentation& presentation) const override {
     if (const std::optional<FieldUnit> unit = FindFieldUnit(unit_)) {
       for (const char* readingOption : {"--af", "--cable", "--gain", "--impedance"}) {

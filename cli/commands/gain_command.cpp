@@ -41,7 +41,7 @@ class GainCommand final : public Subcommand {
     command.add_option("VOUT", outputVoltage_)->required();
   }
 
-  std::variant<Invocation, UsageError> Read(const CLI::App&, const std::string& context,
+  SubcommandReading Read(const CLI::App&, const std::string& context,
                                             const Presentation& presentation) const override {
     if (const std::optional<std::string> given =
             HalfBatchEntry(std::array{inputVoltage_, outputVoltage_})) {

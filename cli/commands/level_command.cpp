@@ -72,7 +72,7 @@ class LevelCommand final : public Subcommand {
     AddValueOption(command, "--gain", gain_, "DB");
   }
 
-  std::variant<Invocation, UsageError> Read(const CLI::App& command, const std::string& context,
+  SubcommandReading Read(const CLI::App& command, const std::string& context,
                                             const Presentation& presentation) const override {
     const std::variant<LevelUnit, UsageError> unit = ReadLevelUnit(context, unit_);
     if (const auto* error = std::get_if<UsageError>(&unit)) return *error;

@@ -42,7 +42,7 @@ class LoadCommand final : public Subcommand {
     AddValueOption(command, "--impedance", lineImpedance_, "Z0");
   }
 
-  std::variant<Invocation, UsageError> Read(const CLI::App&, const std::string& context,
+  SubcommandReading Read(const CLI::App&, const std::string& context,
                                             const Presentation& presentation) const override {
     if (!reactance_) return ResistanceAlone(presentation);
     if (const std::optional<std::string> given =

@@ -40,7 +40,7 @@ class MismatchCommand final : public Subcommand {
     command.add_flag("--coef", coefficients_);
   }
 
-  std::variant<Invocation, UsageError> Read(const CLI::App&, const std::string& context,
+  SubcommandReading Read(const CLI::App&, const std::string& context,
                                             const Presentation& presentation) const override {
     if (const std::optional<std::string> given = HalfBatchEntry(std::array{source_, load_})) {
       return UsageError{context + Shown(*given) +

@@ -50,7 +50,7 @@ class ReflectCommand final : public Subcommand {
     command.add_flag("--all", allRows_);
   }
 
-  std::variant<Invocation, UsageError> Read(const CLI::App&, const std::string& context,
+  SubcommandReading Read(const CLI::App&, const std::string& context,
                                             const Presentation& presentation) const override {
     const std::optional<ReflectionInput> kind = FindReflectionInput(kind_);
     if (!kind) {

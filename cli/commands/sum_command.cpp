@@ -56,7 +56,7 @@ class SumCommand final : public Subcommand {
     AddValueOption(command, "--impedance", impedance_, "Z");
   }
 
-  std::variant<Invocation, UsageError> Read(const CLI::App&, const std::string& context,
+  SubcommandReading Read(const CLI::App&, const std::string& context,
                                             const Presentation& presentation) const override {
     if (levelWords_.empty()) return UsageError{context + "VALUE UNIT is required"};
     if (levelWords_.size() % 2 != 0) {
