@@ -1,0 +1,243 @@
+#include "sweeps/sparameter_sweep.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <tuple>
+
+#include "arithmetic/float_model.h"
+#include "arithmetic/group_delay.h"
+#include "arithmetic/network_checks.h"
+#include "arithmetic/network_conversion.h"
+#include "arithmetic/parameter_quantities.h"
+
+namespace ombrix::sweeps {
+namespace {
+
+constexpr std::array kReflectionQuantities{
+    Quantity::kMagnitude,  Quantity::kDecibels,     Quantity::kDegrees,    Quantity::kVswr,
+    Quantity::kReturnLoss, Quantity::kMismatchLoss, Quantity::kResistance, Quantity::kReactance,
+};
+constexpr std::array kTransmissionQuantities{
+    Quantity::kMagnitude,
+    Quantity::kDecibels,
+    Quantity::kDegrees,
+    Quantity::kGroupDelay,
+};
+
+std::vector<Parameter> EveryParameter(int ports) {
+  std::vector<Parameter> parameters;
+  for (int to = 0; to < ports; ++to) {
+    for (int from = 0; from < ports; ++from)
+      parameters.push_back({to, from});
+  }
+  return parameters;
+}
+
+// A 1-based port number from 1 to `ports`, written without leading zeros.
+std::optional<int> ReadPort(std::string_view digits, int ports) {
+  int port = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+  if (error != std::errc() || end != digits.data() + digits.size() || digits.starts_with('0') ||
+      port < 1 || port > ports) {
+    return std::nullopt;
+  }
+  return port - 1;
+}
+
+Complex WrittenValue(NumberForm form, double a, double b) {
+  switch (form) {
+    case NumberForm::kRealImaginary:
+      return {a, b};
+    case NumberForm::kMagnitudeAngle:
+      return FromPolarDegrees(a, b);
+    case NumberForm::kDecibelAngle:
+      break;
+  }
+  return FromDecibelsAndDegrees(a, b);
+}
+
+// What a cell written normalised to the reference r is multiplied by to be in ohms or
+// siemens: impedances by r, admittances by 1 / r; S and the ratios of H and G stay.
+long double NormalisationFactor(ParameterKind kind, int row, int column, long double r) {
+  const bool first = row == 0 && column == 0;
+  const bool second = row == 1 && column == 1;
+  switch (kind) {
+    case ParameterKind::kZ:
+      return r;
+    case ParameterKind::kY:
+      return Div(1, r);
+    case ParameterKind::kH:
+      return first ? r : second ? Div(1, r) : 1;
+    case ParameterKind::kG:
+      return first ? Div(1, r) : second ? r : 1;
+    case ParameterKind::kS:
+      break;
+  }
+  return 1;
+}
+
+// The kept points: the frequencies from the band's low end to its high end, compared as
+// doubles, so that a file's "1.1" GHz, a little above 1.1e9 in extended precision, is kept by
+// a band that ends at "1100MHz".
+std::pair<std::size_t, std::size_t> KeptRange(const std::vector<long double>& frequencies,
+                                              const std::optional<Band>& band) {
+  if (!band) return {0, frequencies.size()};
+  const auto asDouble = [](long double frequency) { return static_cast<double>(frequency); };
+  const auto begin = std::ranges::lower_bound(frequencies, asDouble(band->low), {}, asDouble);
+  const auto end =
+      std::ranges::upper_bound(begin, frequencies.end(), asDouble(band->high), {}, asDouble);
+  return {static_cast<std::size_t>(begin - frequencies.begin()),
+          static_cast<std::size_t>(end - frequencies.begin())};
+}
+
+}  // namespace
+
+std::string ParameterName(Parameter parameter) {
+  const std::string to = std::to_string(parameter.to + 1);
+  const std::string from = std::to_string(parameter.from + 1);
+  const bool twoDigits = to.size() > 1 || from.size() > 1;
+  return "S" + to + (twoDigits ? "_" : "") + from;
+}
+
+std::optional<Parameter> FindParameter(std::string_view word, int ports) {
+  if (word.size() < 3 || (word[0] != 'S' && word[0] != 's')) return std::nullopt;
+  const std::string_view indices = word.substr(1);
+  const std::size_t underscore = indices.find('_');
+  const std::string_view to =
+      underscore == std::string_view::npos ? indices.substr(0, 1) : indices.substr(0, underscore);
+  const std::string_view from =
+      underscore == std::string_view::npos ? indices.substr(1) : indices.substr(underscore + 1);
+  const std::optional<int> toPort = ReadPort(to, ports);
+  const std::optional<int> fromPort = ReadPort(from, ports);
+  if (!toPort || !fromPort) return std::nullopt;
+  const Parameter parameter{*toPort, *fromPort};
+  if (ParameterName(parameter) != "S" + std::string(indices)) return std::nullopt;
+  return parameter;
+}
+
+std::span<const Quantity> QuantitiesOf(Parameter parameter) {
+  if (parameter.IsReflection()) return kReflectionQuantities;
+  return kTransmissionQuantities;
+}
+
+QuantityName NameOf(Quantity quantity) {
+  switch (quantity) {
+    case Quantity::kMagnitude:
+      return {"magnitude", "magnitude"};
+    case Quantity::kDecibels:
+      return {"[dB]", "dB"};
+    case Quantity::kDegrees:
+      return {"angle [deg]", "angle"};
+    case Quantity::kVswr:
+      return {"VSWR", "VSWR"};
+    case Quantity::kReturnLoss:
+      return {"return loss [dB]", "return loss"};
+    case Quantity::kMismatchLoss:
+      return {"mismatch loss [dB]", "mismatch loss"};
+    case Quantity::kResistance:
+      return {"R [ohm]", "R"};
+    case Quantity::kReactance:
+      return {"X [ohm]", "X"};
+    case Quantity::kGroupDelay:
+      break;
+  }
+  return {"group delay [s]", "group delay"};
+}
+
+SparameterSweep::SparameterSweep(const NetworkData& data, SweepChoice choice)
+    : data_(data),
+      parameters_(choice.parameters.empty() ? EveryParameter(data.ports)
+                                            : std::move(choice.parameters)),
+      impedance_(choice.impedance),
+      references_(data.references.begin(), data.references.end()) {
+  std::tie(begin_, end_) = KeptRange(data.frequencies, choice.band);
+  FindGroupDelays();
+}
+
+ComplexMatrix SparameterSweep::ScatteringAt(std::size_t at) const {
+  const int ports = data_.ports;
+  const bool normalised = data_.version == 1 && data_.kind != ParameterKind::kS;
+  ComplexMatrix written(ports);
+  const double* pair = &data_.values[at * static_cast<std::size_t>(2 * ports * ports)];
+  for (int row = 0; row < ports; ++row) {
+    for (int column = 0; column < ports; ++column, pair += 2) {
+      const Complex value = WrittenValue(data_.form, pair[0], pair[1]);
+      written(row, column) =
+          normalised ? Scale(value, NormalisationFactor(data_.kind, row, column, references_[0]))
+                     : value;
+    }
+  }
+  ComplexMatrix s = [&] {
+    switch (data_.kind) {
+      case ParameterKind::kZ:
+        return ScatteringOfImpedance(written, references_);
+      case ParameterKind::kY:
+        return ScatteringOfAdmittance(written, references_);
+      case ParameterKind::kH:
+        return ScatteringOfHybrid(written, references_);
+      case ParameterKind::kG:
+        return ScatteringOfInverseHybrid(written, references_);
+      case ParameterKind::kS:
+        break;
+    }
+    return written;
+  }();
+  return impedance_ ? Renormalized(s, references_, *impedance_) : s;
+}
+
+void SparameterSweep::FindGroupDelays() {
+  const auto first = data_.frequencies.begin();
+  const std::vector<long double> frequencies(first + static_cast<std::ptrdiff_t>(begin_),
+                                             first + static_cast<std::ptrdiff_t>(end_));
+  std::vector<std::vector<long double>> angles(parameters_.size());
+  for (std::size_t at = begin_; at < end_; ++at) {
+    const std::optional<ComplexMatrix> s = ValueOrNothing([&] { return ScatteringAt(at); });
+    for (std::size_t i = 0; i < parameters_.size(); ++i) {
+      const Parameter parameter = parameters_[i];
+      if (parameter.IsReflection()) continue;
+      // A point without an angle (no S, or a transmission of 0) counts as 0 degrees; the
+      // delays beside it mean nothing then, as the point's other quantities show.
+      const std::optional<long double> angle =
+          s ? ValueOrNothing([&] { return AngleInDegrees((*s)(parameter.to, parameter.from)); })
+            : std::nullopt;
+      angles[i].push_back(angle.value_or(0));
+    }
+  }
+  groupDelays_.resize(parameters_.size());
+  for (std::size_t i = 0; i < parameters_.size(); ++i) {
+    if (!parameters_[i].IsReflection()) groupDelays_[i] = GroupDelays(frequencies, angles[i]);
+  }
+}
+
+void SparameterSweep::Evaluate(std::size_t index, SweepPoint& point) const {
+  const std::size_t at = begin_ + index;
+  point.frequency = data_.frequencies[at];
+  point.values.clear();
+  const std::optional<ComplexMatrix> s = ValueOrNothing([&] { return ScatteringAt(at); });
+  for (std::size_t i = 0; i < parameters_.size(); ++i) {
+    const Parameter parameter = parameters_[i];
+    if (!s) {
+      point.values.resize(point.values.size() + QuantitiesOf(parameter).size());
+      continue;
+    }
+    const Complex value = (*s)(parameter.to, parameter.from);
+    const ParameterValues values = ParameterValuesOf(value);
+    point.values.insert(point.values.end(), {values.magnitude, values.decibels, values.degrees});
+    if (parameter.IsReflection()) {
+      const long double reference =
+          impedance_.value_or(references_[static_cast<std::size_t>(parameter.to)]);
+      const ReflectionValues match = ReflectionValuesOf(value, reference);
+      point.values.insert(point.values.end(), {match.vswr, match.returnLoss, match.mismatchLoss,
+                                               match.resistance, match.reactance});
+    } else {
+      point.values.push_back(groupDelays_[i][index]);
+    }
+  }
+  point.largestSingularValue =
+      s ? ValueOrNothing([&] { return RoundToDouble(LargestSingularValue(*s)); }) : std::nullopt;
+  point.reciprocityDeviation =
+      s ? ValueOrNothing([&] { return RoundToDouble(ReciprocityDeviation(*s)); }) : std::nullopt;
+}
+
+}  // namespace ombrix::sweeps

@@ -1,0 +1,107 @@
+// A network's scattering parameters over its sweep, evaluated per frequency from the numbers
+// a Touchstone file holds: each point turned into S at the file's references (or renormalised
+// to one impedance), then every quantity of each chosen parameter on the checked
+// extended-precision operations.
+//
+//   A one-port "# MHz S RI R 50" with "100 0.2 0.4":  S11 magnitude 0.4472, -6.990 dB,
+//   63.43 deg, VSWR 2.618, return loss 6.990 dB, mismatch loss 0.9691 dB, R 50, X 50 ohm
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "arithmetic/complex_matrix.h"
+#include "sweeps/touchstone.h"
+
+namespace ombrix::sweeps {
+
+// Sij with i and j counted from 0: the wave out of port `to` for a wave into port `from`.
+struct Parameter {
+  int to;
+  int from;
+
+  bool IsReflection() const { return to == from; }
+  friend bool operator==(const Parameter&, const Parameter&) = default;
+};
+
+// "S21"; with a port above 9 on either side "S10_2".
+std::string ParameterName(Parameter parameter);
+
+// The parameter a word names among `ports` ports, in any case: "S21", "s10_2".
+std::optional<Parameter> FindParameter(std::string_view word, int ports);
+
+enum class Quantity {
+  kMagnitude,
+  kDecibels,
+  kDegrees,
+  kVswr,
+  kReturnLoss,
+  kMismatchLoss,
+  kResistance,
+  kReactance,
+  kGroupDelay,
+};
+
+// What a reflection shows (magnitude to reactance) or a transmission (magnitude, decibels,
+// degrees and group delay), in that order.
+std::span<const Quantity> QuantitiesOf(Parameter parameter);
+
+struct QuantityName {
+  std::string_view column;  // after the parameter's name: "magnitude", "[dB]", "R [ohm]"
+  std::string_view member;  // a JSON member: "magnitude", "dB", "R"
+};
+QuantityName NameOf(Quantity quantity);
+
+// The band of frequencies kept, in Hz, both ends included; a file's frequency and the band's
+// ends are compared as doubles.
+struct Band {
+  long double low;
+  long double high;
+};
+
+struct SweepChoice {
+  std::vector<Parameter> parameters;  // none: every parameter, row by row
+  std::optional<Band> band;
+  std::optional<long double> impedance;  // one real reference for every port, in ohms
+};
+
+// One frequency: each chosen parameter's quantities in the order of QuantitiesOf, one after
+// the other. A quantity without a value is none: a group delay of a single frequency, or a
+// quantity whose computation failed (an active port's VSWR, a point whose S cannot be formed).
+struct SweepPoint {
+  long double frequency = 0;
+  std::vector<std::optional<double>> values;
+  std::optional<double> largestSingularValue;
+  std::optional<double> reciprocityDeviation;
+};
+
+class SparameterSweep {
+ public:
+  // `data` must outlive the sweep.
+  SparameterSweep(const NetworkData& data, SweepChoice choice);
+
+  const std::vector<Parameter>& Parameters() const { return parameters_; }
+  std::size_t PointCount() const { return end_ - begin_; }
+  // The point at `index` among the kept frequencies, into `point`.
+  void Evaluate(std::size_t index, SweepPoint& point) const;
+
+ private:
+  // S at the file's point `at`, at the chosen references; raises a floating-point failure.
+  ComplexMatrix ScatteringAt(std::size_t at) const;
+  // Each transmission's delays over the kept frequencies, in the order of parameters_.
+  void FindGroupDelays();
+
+  const NetworkData& data_;
+  std::vector<Parameter> parameters_;
+  std::optional<long double> impedance_;
+  std::vector<long double> references_;
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  std::vector<std::vector<std::optional<double>>> groupDelays_;
+};
+
+}  // namespace ombrix::sweeps

@@ -1,0 +1,236 @@
+// The quantities of a sweep's parameters, from small files worked by hand.
+#include "sweeps/sparameter_sweep.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "sweeps/sweep_summary.h"
+#include "tests/sweeps/touchstone_test_support.h"
+
+namespace ombrix::sweeps {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The values of the only point of a one-port file, after the choice.
+std::vector<std::optional<double>> OnlyPoint(std::string_view text, SweepChoice choice = {}) {
+  const NetworkData data = ReadOrFail(text, 1);
+  const SparameterSweep sweep(data, std::move(choice));
+  EXPECT_EQ(sweep.PointCount(), 1u);
+  SweepPoint point;
+  sweep.Evaluate(0, point);
+  return point.values;
+}
+
+void ExpectValues(const std::vector<std::optional<double>>& values,
+                  const std::vector<std::optional<double>>& expected) {
+  ASSERT_EQ(values.size(), expected.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "quantity " << i);
+    ASSERT_EQ(values[i].has_value(), expected[i].has_value());
+    if (expected[i] && std::isfinite(*expected[i])) {
+      EXPECT_NEAR(*values[i], *expected[i], 4e-15 * std::max(1.0, std::fabs(*expected[i])));
+    } else if (expected[i]) {
+      EXPECT_EQ(*values[i], *expected[i]);
+    }
+  }
+}
+
+// S = 0.2 + j0.4: |S|² = 0.2, so |S| = √0.2, 10·log10(0.2) dB, atan(2); VSWR (1 + √0.2) /
+// (1 − √0.2) = φ² = 2.618...; mismatch loss −10·log10(0.8); Z = 50·(1.2 + j0.4)/(0.8 − j0.4)
+// = 50·(1 + j).
+TEST(SparameterSweep, ReflectionInRealAndImaginaryForm) {
+  ExpectValues(OnlyPoint("# MHz S RI R 50\n100 0.2 0.4\n"),
+               {0.44721359549995794, -6.9897000433601880, 63.434948822922010, 2.6180339887498949,
+                6.9897000433601880, 0.96910013008056414, 50, 50});
+}
+
+// One reflection in each form and kind, each worked to S first.
+struct KindCase {
+  const char* name;
+  std::string text;
+  std::vector<std::optional<double>> values;
+};
+
+class ParameterKindTest : public testing::TestWithParam<KindCase> {};
+
+TEST_P(ParameterKindTest, TurnsTheFileIntoS) {
+  ExpectValues(OnlyPoint(GetParam().text), GetParam().values);
+}
+
+// S = 0.2 (a 75 ohm load at 50): −13.979 dB, VSWR 1.5, mismatch loss −10·log10(0.96).
+const std::vector<std::optional<double>> kLoadOf75Ohms{
+    0.2, -13.979400086720376, 0, 1.5, 13.979400086720376, 0.17728766960431616, 75, 0};
+// S = 1/3 (a 100 ohm load at 50): VSWR 2, mismatch loss −10·log10(8/9).
+const std::vector<std::optional<double>> kLoadOf100Ohms{
+    1.0 / 3, -9.5424250943932487, 0, 2, 9.5424250943932487, 0.51152522447381280, 100, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ParameterKindTest,
+    testing::Values(
+        KindCase{"impedance_normalised_in_version_1", "# MHz Z RI R 50\n1 1.5 0\n", kLoadOf75Ohms},
+        KindCase{"impedance_in_ohms_in_version_2",
+                 "[Version] 2.0\n# MHz Z RI R 50\n[Number of Ports] 1\n[Number of Frequencies] 1\n"
+                 "[Reference] 50\n[Network Data]\n1 75 0\n[End]\n",
+                 kLoadOf75Ohms},
+        KindCase{"admittance_normalised_in_version_1", "# MHz Y RI R 50\n1 0.5 0\n",
+                 kLoadOf100Ohms},
+        KindCase{"magnitude_and_angle", "# MHz S MA R 50\n1 0.2 0\n", kLoadOf75Ohms},
+        KindCase{"decibels_and_angle", "# MHz S DB R 50\n1 -13.979400086720376 0\n", kLoadOf75Ohms},
+        // |S| = 1.2 > 1: a port that gives power back has no VSWR and no mismatch loss;
+        // Z = 50·2.2/(−0.2) = −550 ohm.
+        KindCase{
+            "active_port",
+            "# MHz S RI R 50\n1 1.2 0\n",
+            {1.2, 1.5836249209524964, 0, std::nullopt, -1.5836249209524964, std::nullopt, -550, 0}},
+        // Nothing reflected: −∞ dB and no angle, a return loss of +∞ and a perfect match.
+        KindCase{"matched_port",
+                 "# MHz S RI R 50\n1 0 0\n",
+                 {0, -kInf, std::nullopt, 1, kInf, 0, 50, 0}}),
+    [](const testing::TestParamInfo<KindCase>& row) { return row.param.name; });
+
+// A matched 50 ohm port seen from 75 ohm: S = (50 − 75)/(50 + 75) = −0.2, Z stays 50 ohm.
+TEST(SparameterSweep, RenormalisesToTheImpedanceChosen) {
+  ExpectValues(
+      OnlyPoint("# MHz S RI R 50\n1 0 0\n", {{}, std::nullopt, 75}),
+      {0.2, -13.979400086720376, 180, 1.5, 13.979400086720376, 0.17728766960431616, 50, 0});
+}
+
+TEST(SparameterSweep, KeepsTheBandWithBothEnds) {
+  const NetworkData data = ReadOrFail("# MHz S RI R 50\n100 0 0\n200 0 0\n300 0 0\n400 0 0\n", 1);
+  const SparameterSweep sweep(data, {{}, Band{200e6L, 300e6L}, std::nullopt});
+  ASSERT_EQ(sweep.PointCount(), 2u);
+  SweepPoint point;
+  sweep.Evaluate(1, point);
+  EXPECT_EQ(point.frequency, 300e6L);
+}
+
+// A delay of 2 ns over points 0.1 GHz apart turns the phase by −72 degrees a step: the first
+// and last points use their one neighbour, the others both, across the fold at ±180.
+TEST(SparameterSweep, GroupDelayFromTheUnwrappedPhase) {
+  const NetworkData data = ReadOrFail(
+      "# GHz S MA R 50\n"
+      "1.0 0 0 1 0 1 0 0 0\n1.1 0 0 1 -72 1 -72 0 0\n1.2 0 0 1 -144 1 -144 0 0\n"
+      "1.3 0 0 1 144 1 144 0 0\n",
+      2);
+  const SparameterSweep sweep(data, {{{1, 0}}, std::nullopt, std::nullopt});
+  SweepPoint point;
+  for (std::size_t k = 0; k < sweep.PointCount(); ++k) {
+    sweep.Evaluate(k, point);
+    ASSERT_EQ(point.values.size(), 4u);
+    ASSERT_TRUE(point.values[3].has_value());
+    EXPECT_NEAR(*point.values[3], 2e-9, 1e-22) << "point " << k;
+  }
+}
+
+TEST(SparameterSweep, OneFrequencyHasNoGroupDelay) {
+  const NetworkData data = ReadOrFail("# GHz S MA R 50\n1 0 0 1 0 1 0 0 0\n", 2);
+  SweepPoint point;
+  SparameterSweep(data, {{{1, 0}}, std::nullopt, std::nullopt}).Evaluate(0, point);
+  EXPECT_EQ(point.values[3], std::nullopt);
+}
+
+struct NameCase {
+  const char* word;
+  int ports;
+  std::optional<Parameter> parameter;
+};
+
+class ParameterNameTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(ParameterNameTest, FindsTheParameterAndNamesItBack) {
+  const NameCase& c = GetParam();
+  const std::optional<Parameter> found = FindParameter(c.word, c.ports);
+  EXPECT_EQ(found, c.parameter);
+  if (found) {
+    EXPECT_EQ(ParameterName(*found), "S" + std::string(c.word).substr(1));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, ParameterNameTest,
+    testing::Values(NameCase{"S21", 2, Parameter{1, 0}}, NameCase{"s12", 2, Parameter{0, 1}},
+                    NameCase{"S10_2", 10, Parameter{9, 1}}, NameCase{"S2_10", 10, Parameter{1, 9}},
+                    // An underscore only where an index has two digits, and no leading zero.
+                    NameCase{"S102", 10, std::nullopt}, NameCase{"S1_2", 10, std::nullopt},
+                    NameCase{"S01", 2, std::nullopt}, NameCase{"S31", 2, std::nullopt},
+                    NameCase{"S2", 2, std::nullopt}, NameCase{"T21", 2, std::nullopt}),
+    [](const testing::TestParamInfo<NameCase>& row) {
+      return std::to_string(row.index) + "_" + row.param.word;
+    });
+
+// The summary of every parameter over every point.
+std::vector<SummaryLine> SummaryOf(const NetworkData& data) {
+  const SparameterSweep sweep(data, {});
+  SweepSummary summary(sweep.Parameters());
+  SweepPoint point;
+  for (std::size_t k = 0; k < sweep.PointCount(); ++k) {
+    sweep.Evaluate(k, point);
+    summary.Add(point);
+  }
+  return summary.Lines();
+}
+
+// Three points of a two-port (v1 order S11 S21 S12 S22), each worked by hand: the worst
+// reflection of each port, the range of each transmission, and the network checks. At 3 GHz
+// S = [[0, 0], [1, 0.6]], an isolator with gain-free loss: SᴴS = [[1, 0.6], [0.6, 0.36]] has
+// the eigenvalues 1.36 and 0, so σ = √1.36 > 1, and |S21 − S12| = 1.
+TEST(SweepSummary, FindsTheWorstOfEachQuantityAndChecksTheNetwork) {
+  const NetworkData data = ReadOrFail(
+      "# GHz S MA R 50\n"
+      "1 0.5 0 0.5 0 0.5 0 0.2 0\n"
+      "2 0.2 0 1 0 1 0 0 0\n"
+      "3 0 0 1 0 0 0 0.6 0\n",
+      2);
+  struct Expected {
+    std::string subject;
+    std::string_view quantity;
+    double value;
+    long double frequency;
+  };
+  const std::vector<Expected> expected{
+      {"S11", "largest VSWR", 3, 1e9L},  // |S11| = 0.5
+      {"S11", "smallest return loss", 6.0205999132796239, 1e9L},
+      {"S12", "smallest dB", -kInf, 3e9L},
+      {"S12", "largest dB", 0, 2e9L},
+      {"S21", "smallest dB", -6.0205999132796239, 1e9L},
+      {"S21", "largest dB", 0, 2e9L},    // the first of two points at 0 dB
+      {"S22", "largest VSWR", 4, 3e9L},  // |S22| = 0.6
+      {"S22", "smallest return loss", 4.4369749923271273, 3e9L},
+      {"network", "largest singular value", 1.1661903789690601, 3e9L},
+      {"network", "largest |Sij - Sji|", 1, 3e9L},
+  };
+  const std::vector<SummaryLine> lines = SummaryOf(data);
+  ASSERT_EQ(lines.size(), expected.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "line " << i);
+    EXPECT_EQ(lines[i].subject, expected[i].subject);
+    EXPECT_EQ(lines[i].quantity, expected[i].quantity);
+    ASSERT_TRUE(lines[i].value.has_value());
+    if (std::isfinite(expected[i].value)) {
+      EXPECT_NEAR(*lines[i].value, expected[i].value, 4e-15);
+    } else {
+      EXPECT_EQ(*lines[i].value, expected[i].value);
+    }
+    EXPECT_EQ(lines[i].frequency, expected[i].frequency);
+  }
+  EXPECT_EQ(lines[8].verdict, std::optional<bool>(false));  // not passive
+  EXPECT_EQ(lines[9].verdict, std::optional<bool>(false));  // not reciprocal
+}
+
+// An active port has no VSWR, which makes it the worst there is.
+TEST(SweepSummary, AnActivePortIsTheWorstVswr) {
+  const NetworkData data = ReadOrFail("# GHz S MA R 50\n1 0.5 0\n2 1.5 0\n3 0.9 0\n", 1);
+  const SummaryLine worst = SummaryOf(data)[0];
+  EXPECT_EQ(worst.value, std::optional<double>(kInf));
+  EXPECT_EQ(worst.frequency, 2e9L);
+}
+
+}  // namespace
+}  // namespace ombrix::sweeps
