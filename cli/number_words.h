@@ -1,0 +1,22 @@
+// Numbers of a command's settings, read as the entries are: a plain number, and a frequency,
+// a number with an optional unit Hz, kHz, MHz or GHz written right after it, in any case.
+//
+//   ReadNumber("75") == 75               ReadNumber("1,5") and ReadNumber("1e5000") are none
+//   ReadFrequency("2.4GHz") == 2.4e9     ReadFrequency("2400MHz") == 2.4e9
+//   ReadFrequency("2.4e9") == 2.4e9      ReadFrequency("2.4 GHz") and ReadFrequency("fast") are
+//   none
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace ombrix::cli {
+
+// The number, or none where the word is not one or it lies beyond the extended range.
+std::optional<long double> ReadNumber(std::string_view word);
+
+// The frequency in Hz, or none where the word is not a number with one of the units, or the
+// number lies beyond the extended range.
+std::optional<long double> ReadFrequency(std::string_view word);
+
+}  // namespace ombrix::cli

@@ -1,0 +1,226 @@
+#include "cli/sweep_writers.h"
+
+#include <algorithm>
+#include <string>
+
+#include "arithmetic/number_text.h"
+#include "cli/output_cells.h"
+
+namespace ombrix::cli {
+namespace {
+
+using sweeps::Parameter;
+using sweeps::Quantity;
+using sweeps::SummaryLine;
+using sweeps::SweepPoint;
+
+constexpr std::string_view kFrequencyHeader = "frequency [Hz]";
+
+// A column of the sweep: which quantity it shows.
+struct Column {
+  std::string header;
+  Quantity quantity;
+};
+
+std::vector<Column> Columns(const std::vector<Parameter>& parameters) {
+  std::vector<Column> columns;
+  for (const Parameter parameter : parameters) {
+    const std::string name = sweeps::ParameterName(parameter);
+    for (const Quantity quantity : sweeps::QuantitiesOf(parameter))
+      columns.push_back({name + ' ' + std::string(sweeps::NameOf(quantity).column), quantity});
+  }
+  return columns;
+}
+
+ResultFormat Numbers(int digits) {
+  return ResultFormat::WithSignificantDigits(digits).value();
+}
+
+// A frequency with as many digits as it needs, up to 15.
+std::string FrequencyText(long double frequency) {
+  return PlainNumberText(frequency);
+}
+
+// A value's text: none is "INF", as a calculator shows a value it cannot compute, but for a
+// group delay, which a single frequency has not, an empty cell.
+std::string ValueText(const ResultFormat& numbers, Quantity quantity,
+                      const std::optional<double>& value) {
+  if (!value && quantity == Quantity::kGroupDelay) return {};
+  return numbers.ResultOrInf(value);
+}
+
+class TableWriter : public SweepWriter {
+ public:
+  TableWriter(TableSyntax syntax, const std::vector<Parameter>& parameters, int digits,
+              OutputChannel& out)
+      : syntax_(syntax), columns_(Columns(parameters)), numbers_(Numbers(digits)), out_(out) {
+    std::string row(kFrequencyHeader);
+    for (const Column& column : columns_) {
+      row += syntax_.separator;
+      row += syntax_.field(column.header);
+    }
+    out_.Write(row += syntax_.rowEnd);
+  }
+
+  void Point(const SweepPoint& point) override {
+    row_ = FrequencyText(point.frequency);
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      row_ += syntax_.separator;
+      row_ += ValueText(numbers_, columns_[i].quantity, point.values[i]);  // no field escapes
+    }
+    out_.Write(row_ += syntax_.rowEnd);
+  }
+
+  void Summary(std::span<const SummaryLine>) override {}
+
+ private:
+  TableSyntax syntax_;
+  std::vector<Column> columns_;
+  ResultFormat numbers_;
+  OutputChannel& out_;
+  std::string row_;
+};
+
+// The widest text of a number with `digits` significant digits: a sign, the digits, the
+// point and an exponent of up to four digits with its sign.
+std::size_t WidestNumber(int digits) {
+  return static_cast<std::size_t>(digits) + 8;
+}
+
+void AppendAligned(std::string& line, std::string_view text, std::size_t width) {
+  line.append(width > text.size() ? width - text.size() : 0, ' ');
+  line += text;
+}
+
+class TextWriter : public SweepWriter {
+ public:
+  TextWriter(const std::vector<Parameter>& parameters, int digits, OutputChannel& out)
+      : columns_(Columns(parameters)), numbers_(Numbers(digits)), out_(out) {
+    widths_.push_back(std::max(kFrequencyHeader.size(), WidestNumber(15)));
+    for (const Column& column : columns_)
+      widths_.push_back(std::max(column.header.size(), WidestNumber(digits)));
+    std::string line;
+    AppendAligned(line, kFrequencyHeader, widths_[0]);
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      line += "  ";
+      AppendAligned(line, columns_[i].header, widths_[i + 1]);
+    }
+    out_.Write(line += '\n');
+  }
+
+  void Point(const SweepPoint& point) override {
+    line_.clear();
+    AppendAligned(line_, FrequencyText(point.frequency), widths_[0]);
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      line_ += "  ";
+      AppendAligned(line_, ValueText(numbers_, columns_[i].quantity, point.values[i]),
+                    widths_[i + 1]);
+    }
+    out_.Write(line_ += '\n');
+  }
+
+  // After an empty line: "S11  largest VSWR  1.50000  at 2000000000 Hz", a network check
+  // followed by its verdict.
+  void Summary(std::span<const SummaryLine> lines) override {
+    std::size_t subjectWidth = 0;
+    std::size_t quantityWidth = 0;
+    for (const SummaryLine& line : lines) {
+      subjectWidth = std::max(subjectWidth, line.subject.size());
+      quantityWidth = std::max(quantityWidth, line.quantity.size());
+    }
+    out_.Write("\n");
+    for (const SummaryLine& line : lines) {
+      std::string text = line.subject;
+      text.append(subjectWidth - line.subject.size() + 2, ' ');
+      text += line.quantity;
+      text.append(quantityWidth - line.quantity.size() + 2, ' ');
+      text += numbers_.ResultOrInf(line.value);
+      if (line.value) text += "  at " + FrequencyText(line.frequency) + " Hz";
+      if (line.verdict)
+        text += "  " + std::string(line.verdictName) + (*line.verdict ? ": yes" : ": no");
+      out_.Write(text += '\n');
+    }
+  }
+
+ private:
+  std::vector<Column> columns_;
+  ResultFormat numbers_;
+  OutputChannel& out_;
+  std::vector<std::size_t> widths_;
+  std::string line_;
+};
+
+class JsonWriter : public SweepWriter {
+ public:
+  JsonWriter(const std::vector<Parameter>& parameters, OutputChannel& out) : out_(out) {
+    for (const Parameter parameter : parameters) {
+      std::vector<std::string> keys;
+      for (const Quantity quantity : sweeps::QuantitiesOf(parameter))
+        keys.push_back(JsonString(sweeps::NameOf(quantity).member) + ':');
+      parameters_.push_back({',' + JsonString(sweeps::ParameterName(parameter)) + ":{", keys});
+    }
+  }
+
+  void Point(const SweepPoint& point) override {
+    line_ = R"({"type":"point","frequency":)";
+    AppendJsonNumber(line_, static_cast<double>(point.frequency));
+    std::size_t value = 0;
+    for (const ParameterKeys& parameter : parameters_) {
+      line_ += parameter.head;
+      for (std::size_t i = 0; i < parameter.quantities.size(); ++i) {
+        if (i > 0) line_ += ',';
+        line_ += parameter.quantities[i];
+        AppendJsonNumber(line_, point.values[value++]);
+      }
+      line_ += '}';
+    }
+    out_.Write(line_ += "}\n");
+  }
+
+  void Summary(std::span<const SummaryLine> lines) override {
+    for (const SummaryLine& line : lines) {
+      std::string text = R"({"type":"summary","subject":)" + JsonString(line.subject) +
+                         ",\"quantity\":" + JsonString(line.quantity) + ",\"value\":";
+      AppendJsonNumber(text, line.value);
+      text += ",\"frequency\":";
+      AppendJsonNumber(text, line.value ? std::optional<double>(static_cast<double>(line.frequency))
+                                        : std::nullopt);
+      if (line.verdict) {
+        text += ',' + JsonString(line.verdictName) + ':' + (*line.verdict ? "true" : "false");
+      }
+      out_.Write(text += "}\n");
+    }
+  }
+
+ private:
+  struct ParameterKeys {
+    std::string head;                     // ,"S11":{
+    std::vector<std::string> quantities;  // "magnitude":
+  };
+
+  OutputChannel& out_;
+  std::vector<ParameterKeys> parameters_;
+  std::string line_;
+};
+
+}  // namespace
+
+std::unique_ptr<SweepWriter> MakeSweepWriter(OutputFormat format,
+                                             const std::vector<Parameter>& parameters, int digits,
+                                             OutputChannel& out) {
+  switch (format) {
+    case OutputFormat::kText:
+      return std::make_unique<TextWriter>(parameters, digits, out);
+    case OutputFormat::kTsv:
+      return std::make_unique<TableWriter>(TableSyntax{'\t', "\n", TsvField}, parameters, digits,
+                                           out);
+    case OutputFormat::kCsv:
+      return std::make_unique<TableWriter>(TableSyntax{',', "\r\n", CsvField}, parameters, digits,
+                                           out);
+    case OutputFormat::kJson:
+      break;
+  }
+  return std::make_unique<JsonWriter>(parameters, out);
+}
+
+}  // namespace ombrix::cli

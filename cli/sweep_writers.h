@@ -1,0 +1,35 @@
+// The output formats of a sweep: a row (text, tsv, csv) or an object (json) per frequency,
+// then in text and json the summary. Text is an aligned table under the same headers as the
+// table formats; json writes {"type": "point", "frequency": ..., "S11": {...}} per frequency
+// and {"type": "summary", ...} per summary line, a number that has no value as null.
+//
+//   csv header of S21 alone: frequency [Hz],S21 magnitude,S21 [dB],S21 angle [deg],
+//                            S21 group delay [s]
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "cli/output_channel.h"
+#include "cli/output_formats.h"
+#include "sweeps/sparameter_sweep.h"
+#include "sweeps/sweep_summary.h"
+
+namespace ombrix::cli {
+
+class SweepWriter {
+ public:
+  virtual ~SweepWriter() = default;
+  virtual void Point(const sweeps::SweepPoint& point) = 0;
+  // Only text and json hold a summary.
+  virtual void Summary(std::span<const sweeps::SummaryLine> lines) = 0;
+};
+
+// A writer of the quantities of `parameters`, each number with `digits` significant digits
+// (1 to 17). A table format writes its header row at once.
+std::unique_ptr<SweepWriter> MakeSweepWriter(OutputFormat format,
+                                             const std::vector<sweeps::Parameter>& parameters,
+                                             int digits, OutputChannel& out);
+
+}  // namespace ombrix::cli

@@ -1,0 +1,160 @@
+// `ombrix sparam` run as a user would: a Touchstone file in, every quantity per frequency out
+// in each format, and a bad file named with its line and the right exit status.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "ombrix_process.h"
+
+namespace {
+
+using ombrix_process::Lines;
+using ombrix_process::OmbrixProcessTest;
+using ombrix_process::ProcessRun;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// A passive line of 1 ns at 1 and 1.1 GHz (|S| at most 0.2 + 0.7), its reflections 0.2 (VSWR
+// 1.5, 75 ohm) and 0.1 (VSWR 11/9, 50 · 11/9 ohm).
+constexpr std::string_view kLine =
+    "! a line of 1 ns\n"
+    "# GHz S MA R 50\n"
+    "1.0 0.2 0 0.7 0 0.7 0 0.1 0\n"
+    "1.1 0.2 0 0.7 -36 0.7 -36 0.1 0\n";
+
+class SparamProcessTest : public OmbrixProcessTest {
+ protected:
+  std::string File(const std::string& name, std::string_view text) {
+    const std::filesystem::path path = Directory() / name;
+    std::ofstream(path) << text;
+    return path.string();
+  }
+};
+
+TEST_F(SparamProcessTest, CsvHasAHeaderAndARowPerFrequency) {
+  const ProcessRun run =
+      Ombrix({"sparam", File("line.s2p", kLine), "--param", "S21,S22", "--format", "csv"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_THAT(run.err, IsEmpty());
+  // −36 degrees over 0.1 GHz is a delay of 36 / (360 · 1e8) s = 1 ns.
+  EXPECT_THAT(run.out,
+              ElementsAre("frequency [Hz],S21 magnitude,S21 [dB],S21 angle [deg],S21 group delay "
+                          "[s],S22 magnitude,S22 [dB],S22 angle [deg],S22 VSWR,S22 return loss "
+                          "[dB],S22 mismatch loss [dB],S22 R [ohm],S22 X [ohm]\r",
+                          "1000000000,0.700000,-3.09804,0,1.00000E-9,0.100000,-20.0000,0,1.22222,"
+                          "20.0000,0.0436481,61.1111,0\r",
+                          "1100000000,0.700000,-3.09804,-36.0000,1.00000E-9,0.100000,-20.0000,0,"
+                          "1.22222,20.0000,0.0436481,61.1111,0\r"));
+}
+
+TEST_F(SparamProcessTest, JsonHasAnObjectPerFrequencyAndPerSummaryLine) {
+  const ProcessRun run = Ombrix({"sparam", File("line.s2p", kLine), "--param", "S11", "--band",
+                                 "1.05GHz", "1100MHz", "--summary", "--format", "json"});
+  EXPECT_EQ(run.status, 0);
+  ASSERT_EQ(run.out.size(), 5u);  // one point, S11's two lines, the network's two
+  const nlohmann::json point = nlohmann::json::parse(run.out[0]);
+  EXPECT_EQ(point["type"], "point");
+  EXPECT_EQ(point["frequency"], 1.1e9);
+  EXPECT_EQ(point["S11"]["VSWR"], 1.5);
+  EXPECT_EQ(point["S11"]["R"], 75);
+  const nlohmann::json worst = nlohmann::json::parse(run.out[1]);
+  EXPECT_EQ(worst["type"], "summary");
+  EXPECT_EQ(worst["subject"], "S11");
+  EXPECT_EQ(worst["quantity"], "largest VSWR");
+  const nlohmann::json passive = nlohmann::json::parse(run.out[3]);
+  EXPECT_EQ(passive["quantity"], "largest singular value");
+  EXPECT_EQ(passive["passive"], true);
+}
+
+TEST_F(SparamProcessTest, ReadsStandardInputWithAPortCount) {
+  const ProcessRun run = Ombrix(
+      {"sparam", "-", "--ports", "2", "--param", "S11", "--format", "tsv"}, std::string(kLine));
+  EXPECT_EQ(run.status, 0);
+  ASSERT_EQ(run.out.size(), 3u);
+  EXPECT_EQ(run.out[1],
+            "1000000000\t0.200000\t-13.9794\t0\t1.50000\t13.9794\t0.177288\t75.0000\t0");
+}
+
+TEST_F(SparamProcessTest, TextSummaryFollowsAnEmptyLine) {
+  const ProcessRun run = Ombrix({"sparam", File("line.s2p", kLine), "--summary", "--digits", "3"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_THAT(run.out, testing::Contains(""));
+  EXPECT_THAT(run.out,
+              testing::Contains("S22      largest VSWR            1.22  at 1000000000 Hz"));
+  EXPECT_THAT(run.out, testing::Contains(testing::EndsWith("reciprocal: yes")));
+}
+
+struct RefusalCase {
+  const char* name;
+  std::string fileName;  // empty: no file is written
+  std::string text;
+  std::vector<std::string> arguments;  // after the file's path
+  std::string message;                 // standard error's first line after the path
+  int status;
+
+  friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SparamRefusalTest : public SparamProcessTest,
+                          public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(SparamRefusalTest, SaysWhyOnOneLine) {
+  const RefusalCase& c = GetParam();
+  const std::string path =
+      c.fileName.empty() ? (Directory() / "missing.s2p").string() : File(c.fileName, c.text);
+  std::vector<std::string> arguments{"sparam", path};
+  arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+  const ProcessRun run = Ombrix(arguments);
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_THAT(run.out, IsEmpty());
+  ASSERT_FALSE(run.err.empty());
+  EXPECT_EQ(Lines(run.err)[0], "ombrix: " + path + c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SparamRefusalTest,
+    testing::Values(RefusalCase{"missing_file", "", "", {}, ": No such file or directory", 66},
+                    RefusalCase{"not_a_number",
+                                "bad.s1p",
+                                "# GHz S RI R 50\n1 0.5 0\n2 0.5 x\n",
+                                {},
+                                ":3: not a number: \"x\"",
+                                65},
+                    RefusalCase{"frequencies_not_increasing",
+                                "down.s1p",
+                                "# GHz S RI R 50\n2 0.5 0\n1 0.5 0\n",
+                                {},
+                                ":3: the frequency \"1\" is not above the one before it",
+                                65}),
+    [](const testing::TestParamInfo<RefusalCase>& row) { return row.param.name; });
+
+TEST_F(SparamProcessTest, RefusesWordsItCannotUse) {
+  const std::string path = File("line.s2p", kLine);
+  const struct {
+    std::vector<std::string> arguments;
+    std::string problem;
+  } cases[] = {
+      {{"sparam", path, "--param", "S31"},
+       "ombrix sparam: --param S31: no parameter of a 2-port network, expected S11 to S22"},
+      {{"sparam", "-"}, "ombrix sparam: -: a file from standard input needs --ports N"},
+      {{"sparam", path, "--band", "2GHz", "1GHz"}, "ombrix sparam: --band: F2 is below F1"},
+      {{"sparam", path, "--band", "2 GHz", "3GHz"},
+       "ombrix sparam: --band 2 GHz: expected a frequency such as 2.4GHz, 2400MHz or 2.4e9"},
+      {{"sparam", path, "--summary", "--format", "csv"},
+       "ombrix sparam: --summary: csv and tsv hold one row per frequency; the summary is "
+       "written in text and json"},
+  };
+  for (const auto& c : cases) {
+    const ProcessRun run = Ombrix(c.arguments);
+    EXPECT_EQ(run.status, 64) << c.problem;
+    EXPECT_THAT(Lines(run.err),
+                ElementsAre(c.problem, "Try 'ombrix --help' for more information."));
+  }
+}
+
+}  // namespace
