@@ -1,4 +1,5 @@
-# bash completion for ombrix(1): commands, options, units, reflection kinds and formats.
+# bash completion for ombrix(1): commands, options, units, reflection kinds, formats and
+# Touchstone files.
 
 _ombrix() {
   local cur prev words cword
@@ -14,7 +15,7 @@ _ombrix() {
       COMPREPLY=($(compgen -W "$formats" -- "$cur"))
       return
       ;;
-    --impedance | --digits | --gain | --af | --cable | --z0)
+    --impedance | --digits | --gain | --af | --cable | --z0 | --param | --band | --ports)
       return
       ;;
   esac
@@ -27,7 +28,8 @@ _ombrix() {
   local -a entries=()
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      --impedance | --format | --digits | --gain | --af | --cable | --z0) ((i++)) ;;
+      --impedance | --format | --digits | --gain | --af | --cable | --z0 | --param | --ports) ((i++)) ;;
+      --band) ((i += 2)) ;;
       --*) ;;
       *)
         if [[ -z $command ]]; then
@@ -40,7 +42,7 @@ _ombrix() {
   done
 
   if [[ -z $command ]]; then
-    COMPREPLY=($(compgen -W 'level gain reflect load mismatch sum field --help --version' -- "$cur"))
+    COMPREPLY=($(compgen -W 'level gain reflect load mismatch sum field sparam --help --version' -- "$cur"))
     return
   fi
   if [[ $cur == --* ]]; then
@@ -52,6 +54,7 @@ _ombrix() {
       load | sum) COMPREPLY=($(compgen -W "--impedance $common" -- "$cur")) ;;
       mismatch) COMPREPLY=($(compgen -W "--coef $common" -- "$cur")) ;;
       field) COMPREPLY=($(compgen -W "--af --cable --gain --impedance --z0 $common" -- "$cur")) ;;
+      sparam) COMPREPLY=($(compgen -W "--param --band --summary --impedance --ports $common" -- "$cur")) ;;
     esac
     return
   fi
@@ -67,6 +70,9 @@ _ombrix() {
       ;;
     reflect)
       ((${#entries[@]} == 0)) && COMPREPLY=($(compgen -W "$kinds" -- "$cur"))
+      ;;
+    sparam)
+      ((${#entries[@]} == 0)) && _filedir '@([sS]+([0-9])[pP]|ts)'
       ;;
   esac
 } &&

@@ -1,6 +1,7 @@
-# fish completion for ombrix(1): commands, options, units, reflection kinds and formats.
+# fish completion for ombrix(1): commands, options, units, reflection kinds, formats and
+# Touchstone files.
 
-set -l commands level gain reflect load mismatch sum field
+set -l commands level gain reflect load mismatch sum field sparam
 set -l units dBuv dBmV dBV dBuA dBmA dBA dBpW dBm dBW uV mV V uA mA A pW mW W dBuV dBµV dBµA dBmW µV µA
 set -l field_units dBuV/m V/m dBuA/m A/m dBpT T dBW/m2 W/m2 dBm/m2 mW/cm2 dBµV/m dBµA/m dBW/m² W/m² dBm/m² mW/cm² dBuv/m
 set -l kinds vswr coef rl ml reflected transmitted
@@ -12,10 +13,12 @@ function __ombrix_entry_count
     set -l count 0
     set -l skip_next 0
     for word in $words[3..-1]
-        if test $skip_next = 1
-            set skip_next 0
-        else if contains -- $word --impedance --format --digits --gain --af --cable --z0
+        if test $skip_next -gt 0
+            set skip_next (math $skip_next - 1)
+        else if contains -- $word --impedance --format --digits --gain --af --cable --z0 --param --ports
             set skip_next 1
+        else if test $word = --band
+            set skip_next 2
         else if not string match -q -- '--*' $word
             set count (math $count + 1)
         end
@@ -33,9 +36,16 @@ complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a load -d 'Th
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a mismatch -d 'The mismatch uncertainty of a source and a load'
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a sum -d 'The total of uncorrelated levels'
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a field -d 'A plane wave in the ten field units'
+complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a sparam -d 'Every quantity of a Touchstone file, per frequency'
 complete -c ombrix -n "__fish_seen_subcommand_from $commands" -l format -x -a "$formats" -d 'Output format'
 complete -c ombrix -n "__fish_seen_subcommand_from $commands" -l digits -x -d 'Significant digits of every number, 1 to 17'
 complete -c ombrix -n "__fish_seen_subcommand_from level sum" -l impedance -x -d 'Reference impedance in ohms'
+complete -c ombrix -n "__fish_seen_subcommand_from sparam" -l impedance -x -d 'Renormalise every port to this impedance in ohms'
+complete -c ombrix -n "__fish_seen_subcommand_from sparam" -l param -x -d 'Parameter shown, as S21 or S10_2'
+complete -c ombrix -n "__fish_seen_subcommand_from sparam" -l band -x -d 'Frequencies kept, F1 F2'
+complete -c ombrix -n "__fish_seen_subcommand_from sparam" -l summary -d 'The worst values and the network checks too'
+complete -c ombrix -n "__fish_seen_subcommand_from sparam" -l ports -x -d 'Port count of a file from standard input'
+complete -c ombrix -n "__fish_seen_subcommand_from sparam; and test (__ombrix_entry_count) = 0" -F -d 'Touchstone file'
 complete -c ombrix -n "__fish_seen_subcommand_from load" -l impedance -x -d 'Line impedance in ohms'
 complete -c ombrix -n "__fish_seen_subcommand_from field" -l impedance -x -d 'Impedance of a reading in ohms'
 complete -c ombrix -n "__fish_seen_subcommand_from level" -l gain -x -d 'Gain of a stage in dB'

@@ -58,10 +58,11 @@ const std::filesystem::path kCompletions = OMBRIX_COMPLETIONS_DIR;
 // Every word a user may complete after `ombrix`, from the program's own tables.
 std::vector<std::string> ProgramWords() {
   ombrix::InitLevelUnits();
-  std::vector<std::string> words{"level",    "gain",   "reflect",  "load",        "mismatch",
-                                 "sum",      "field",  "--all",    "--coef",      "--af",
-                                 "--cable",  "--gain", "--z0",     "--impedance", "--digits",
-                                 "--format", "--help", "--version"};
+  std::vector<std::string> words{"level",    "gain",      "reflect",   "load",        "mismatch",
+                                 "sum",      "field",     "--all",     "--coef",      "--af",
+                                 "--cable",  "--gain",    "--z0",      "--impedance", "--digits",
+                                 "--format", "--help",    "--version", "sparam",      "--param",
+                                 "--band",   "--summary", "--ports"};
   for (int unit = 0; unit < ombrix::LevelUnitNames.Count(); ++unit)
     words.push_back(ombrix::LevelUnitNames.Name(unit));
   for (const ombrix::cli::UnitAlias& alias : ombrix::cli::UnitAliases())
@@ -77,10 +78,11 @@ std::vector<std::string> ProgramWords() {
   return words;
 }
 
-// Whether `word` stands in `text` between blanks, quotes, brackets or line ends.
+// Whether `word` stands in `text` between blanks, quotes, brackets or line ends, or after the
+// "*" with which zsh marks an option that may be given again.
 bool HasWord(const std::string& text, const std::string& word) {
   const auto isBoundary = [](char c) {
-    return std::string_view(" \t\n'\"()=[").find(c) != std::string_view::npos;
+    return std::string_view(" \t\n'\"()=[*").find(c) != std::string_view::npos;
   };
   for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
     const bool startsWord = at == 0 || isBoundary(text[at - 1]);
@@ -148,7 +150,8 @@ std::string BashOffers(const std::string& line) {
 TEST(BashCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
   if (!std::filesystem::exists(kBashCompletionLibrary))
     GTEST_SKIP() << "bash-completion is not installed";
-  EXPECT_EQ(BashOffers("ombrix "), "level gain reflect load mismatch sum field --help --version ");
+  EXPECT_EQ(BashOffers("ombrix "),
+            "level gain reflect load mismatch sum field sparam --help --version ");
   EXPECT_EQ(BashOffers("ombrix level 0 dBm"), "dBmV dBmA dBm dBmW ");
   EXPECT_EQ(BashOffers("ombrix level --impedance 75 0 m"), "mV mA mW ");
   EXPECT_EQ(BashOffers("ombrix level "), "");  // the value is the user's
@@ -161,6 +164,7 @@ TEST(BashCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
   EXPECT_EQ(BashOffers("ombrix gain 1 2 --format "), "text tsv csv json ");
   EXPECT_EQ(BashOffers("ombrix gain --"), "--digits --format --help ");
   EXPECT_EQ(BashOffers("ombrix level 0 dBm --format=j"), "json ");
+  EXPECT_EQ(BashOffers("ombrix sparam --band 1GHz 2GHz x.s2p --su"), "--summary ");
 }
 
 TEST(FishCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
