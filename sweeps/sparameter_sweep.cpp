@@ -91,6 +91,23 @@ std::pair<std::size_t, std::size_t> KeptRange(const std::vector<long double>& fr
           static_cast<std::size_t>(end - frequencies.begin())};
 }
 
+// The group delays of one transmission. A point without an angle (no S, or a transmission of
+// 0) leaves no delay at itself and at its neighbours, whose differences would take it in.
+std::vector<std::optional<double>> DelaysOf(const std::vector<long double>& frequencies,
+                                            const std::vector<std::optional<long double>>& angles) {
+  std::vector<long double> known;
+  known.reserve(angles.size());
+  for (const std::optional<long double>& angle : angles)
+    known.push_back(angle.value_or(0));
+  std::vector<std::optional<double>> delays = GroupDelays(frequencies, known);
+  for (std::size_t k = 0; k < angles.size(); ++k) {
+    if (angles[k]) continue;
+    for (std::size_t near = k == 0 ? 0 : k - 1; near <= k + 1 && near < delays.size(); ++near)
+      delays[near] = std::nullopt;
+  }
+  return delays;
+}
+
 }  // namespace
 
 std::string ParameterName(Parameter parameter) {
@@ -187,26 +204,24 @@ ComplexMatrix SparameterSweep::ScatteringAt(std::size_t at) const {
 }
 
 void SparameterSweep::FindGroupDelays() {
+  groupDelays_.resize(parameters_.size());
+  if (std::ranges::all_of(parameters_, &Parameter::IsReflection)) return;
   const auto first = data_.frequencies.begin();
   const std::vector<long double> frequencies(first + static_cast<std::ptrdiff_t>(begin_),
                                              first + static_cast<std::ptrdiff_t>(end_));
-  std::vector<std::vector<long double>> angles(parameters_.size());
+  std::vector<std::vector<std::optional<long double>>> angles(parameters_.size());
   for (std::size_t at = begin_; at < end_; ++at) {
     const std::optional<ComplexMatrix> s = ValueOrNothing([&] { return ScatteringAt(at); });
     for (std::size_t i = 0; i < parameters_.size(); ++i) {
       const Parameter parameter = parameters_[i];
       if (parameter.IsReflection()) continue;
-      // A point without an angle (no S, or a transmission of 0) counts as 0 degrees; the
-      // delays beside it mean nothing then, as the point's other quantities show.
-      const std::optional<long double> angle =
+      angles[i].push_back(
           s ? ValueOrNothing([&] { return AngleInDegrees((*s)(parameter.to, parameter.from)); })
-            : std::nullopt;
-      angles[i].push_back(angle.value_or(0));
+            : std::nullopt);
     }
   }
-  groupDelays_.resize(parameters_.size());
   for (std::size_t i = 0; i < parameters_.size(); ++i) {
-    if (!parameters_[i].IsReflection()) groupDelays_[i] = GroupDelays(frequencies, angles[i]);
+    if (!parameters_[i].IsReflection()) groupDelays_[i] = DelaysOf(frequencies, angles[i]);
   }
 }
 

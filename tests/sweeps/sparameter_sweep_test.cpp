@@ -129,6 +129,29 @@ TEST(SparameterSweep, GroupDelayFromTheUnwrappedPhase) {
   }
 }
 
+// A transmission of nothing has no angle: no delay there, nor beside it, where the
+// differences would take it in; further away the delay of 2 ns stands.
+TEST(SparameterSweep, NoGroupDelayBesideAPointWithoutAngle) {
+  const NetworkData data = ReadOrFail(
+      "# GHz S MA R 50\n"
+      "1.0 0 0 1 0 1 0 0 0\n1.1 0 0 1 -72 1 -72 0 0\n1.2 0 0 0 0 0 0 0 0\n"
+      "1.3 0 0 1 144 1 144 0 0\n1.4 0 0 1 72 1 72 0 0\n",
+      2);
+  const SparameterSweep sweep(data, {{{1, 0}}, std::nullopt, std::nullopt});
+  std::vector<std::optional<double>> delays;
+  SweepPoint point;
+  for (std::size_t k = 0; k < sweep.PointCount(); ++k) {
+    sweep.Evaluate(k, point);
+    delays.push_back(point.values[3]);
+  }
+  ASSERT_EQ(delays.size(), 5u);
+  EXPECT_NEAR(delays[0].value_or(0), 2e-9, 1e-22);
+  EXPECT_EQ(delays[1], std::nullopt);
+  EXPECT_EQ(delays[2], std::nullopt);
+  EXPECT_EQ(delays[3], std::nullopt);
+  EXPECT_NEAR(delays[4].value_or(0), 2e-9, 1e-22);
+}
+
 TEST(SparameterSweep, OneFrequencyHasNoGroupDelay) {
   const NetworkData data = ReadOrFail("# GHz S MA R 50\n1 0 0 1 0 1 0 0 0\n", 2);
   SweepPoint point;
