@@ -11,28 +11,26 @@ long double ReferenceOf(const std::vector<long double>& references, int port) {
   return references.at(static_cast<std::size_t>(port));
 }
 
-// m(i, j) · f(ri) · f(rj): the change of scale between ohms and a normalised matrix.
-template <typename PortFactor>
+enum class Scaling { kDividedByRoots, kTimesRoots };
+
+// m(i, j) / sqrt(ri·rj) or m(i, j) · sqrt(ri·rj): between an impedance or admittance matrix
+// and its normalised form. sqrt(ri·ri) is ri exactly, so with equal references every cell
+// changes by one rounding: a matched load stays exactly matched.
 ComplexMatrix ScaledByPorts(const ComplexMatrix& m, const std::vector<long double>& references,
-                            PortFactor factor) {
+                            Scaling scaling) {
   const int n = m.Size();
-  std::vector<long double> factors;
-  for (int port = 0; port < n; ++port)
-    factors.push_back(factor(ReferenceOf(references, port)));
   ComplexMatrix scaled(n);
-  for (int row = 0; row < n; ++row)
-    for (int column = 0; column < n; ++column)
-      scaled(row, column) = Scale(m(row, column), Mul(factors[static_cast<std::size_t>(row)],
-                                                      factors[static_cast<std::size_t>(column)]));
+  for (int row = 0; row < n; ++row) {
+    for (int column = 0; column < n; ++column) {
+      const long double root =
+          Sqrt(Mul(ReferenceOf(references, row), ReferenceOf(references, column)));
+      const Complex& cell = m(row, column);
+      scaled(row, column) = scaling == Scaling::kTimesRoots
+                                ? Scale(cell, root)
+                                : Complex{Div(cell.re, root), Div(cell.im, root)};
+    }
+  }
   return scaled;
-}
-
-long double RootOf(long double r) {
-  return Sqrt(r);
-}
-
-long double InverseRootOf(long double r) {
-  return Div(1, Sqrt(r));
 }
 
 // identity · I + factor · m
@@ -69,13 +67,13 @@ Complex Shifted(const Complex& z, long double shift) {
 
 ComplexMatrix ScatteringOfImpedance(const ComplexMatrix& z,
                                     const std::vector<long double>& references) {
-  return Bilinear(ScaledByPorts(z, references, InverseRootOf));
+  return Bilinear(ScaledByPorts(z, references, Scaling::kDividedByRoots));
 }
 
 ComplexMatrix ScatteringOfAdmittance(const ComplexMatrix& y,
                                      const std::vector<long double>& references) {
   // (I − ỹ)(I + ỹ)⁻¹ is the bilinear form of ỹ, negated.
-  return Combined(0, Bilinear(ScaledByPorts(y, references, RootOf)), -1);
+  return Combined(0, Bilinear(ScaledByPorts(y, references, Scaling::kTimesRoots)), -1);
 }
 
 ComplexMatrix ScatteringOfHybrid(const ComplexMatrix& h,
@@ -107,7 +105,7 @@ ComplexMatrix ScatteringOfInverseHybrid(const ComplexMatrix& g,
 ComplexMatrix ImpedanceOfScattering(const ComplexMatrix& s,
                                     const std::vector<long double>& references) {
   const ComplexMatrix normalised = Product(Combined(1, s, 1), Inverse(Combined(1, s, -1)));
-  return ScaledByPorts(normalised, references, RootOf);
+  return ScaledByPorts(normalised, references, Scaling::kTimesRoots);
 }
 
 ComplexMatrix Renormalized(const ComplexMatrix& s, const std::vector<long double>& references,

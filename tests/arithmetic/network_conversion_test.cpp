@@ -109,6 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
                        MatrixOf(2, {{0, 0}, {-1, 0}, {1, 0}, {25, 0}}), k50And75,
                        kSeriesBetween50And75}));
 
+// Loads equal to their ports' references reflect nothing at all, not a rounding's worth.
+TEST(ScatteringOfImpedance, MatchedLoadsReflectExactlyNothing) {
+  EXPECT_EQ(ScatteringOfImpedance(MatrixOf(1, {{50, 0}}), {50}), MatrixOf(1, {{0, 0}}));
+  EXPECT_EQ(ScatteringOfImpedance(MatrixOf(2, {{50, 0}, {0, 0}, {0, 0}, {75, 0}}), {50, 75}),
+            MatrixOf(2, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}));
+  EXPECT_EQ(ScatteringOfAdmittance(MatrixOf(1, {{0.02L, 0}}), {50}), MatrixOf(1, {{0, 0}}));
+}
+
 TEST(ImpedanceOfScattering, TurnsSBackIntoOhms) {
   ExpectMatrixNear(ImpedanceOfScattering(MatrixOf(1, {{0.2L, 0}}), {50}), MatrixOf(1, {{75, 0}}),
                    1e-16L);
