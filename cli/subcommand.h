@@ -31,9 +31,8 @@ class Subcommand {
   virtual void AddTo(CLI::App& command) = 0;
   // What the parsed words ask to run, or the usage error that says why they ask nothing.
   // `context` begins each message: "ombrix level: ".
-  virtual SubcommandReading Read(const CLI::App& command,
-                                                    const std::string& context,
-                                                    const Presentation& presentation) const = 0;
+  virtual SubcommandReading Read(const CLI::App& command, const std::string& context,
+                                 const Presentation& presentation) const = 0;
   virtual CommandHelp Help() const = 0;
 };
 

@@ -41,11 +41,11 @@ std::string FrequencyText(long double frequency) {
   return PlainNumberText(frequency);
 }
 
-// A value's text: none is "INF", as a calculator shows a value it cannot compute, but for a
-// group delay, which a single frequency has not, an empty cell.
+// A value's text: none is "INF", as a calculator shows a value it cannot compute, but an
+// empty cell for an angle or a group delay, which a point may have none of.
 std::string ValueText(const ResultFormat& numbers, Quantity quantity,
                       const std::optional<double>& value) {
-  if (!value && quantity == Quantity::kGroupDelay) return {};
+  if (!value && (quantity == Quantity::kDegrees || quantity == Quantity::kGroupDelay)) return {};
   return numbers.ResultOrInf(value);
 }
 
@@ -81,10 +81,11 @@ class TableWriter : public SweepWriter {
   std::string row_;
 };
 
-// The widest text of a number with `digits` significant digits: a sign, the digits, the
-// point and an exponent of up to four digits with its sign.
+// The widest text of a number with `digits` significant digits: in E-notation a sign, the
+// digits, the point and an exponent of up to four digits with its sign; plain, a sign and up
+// to 15 digits before the point.
 std::size_t WidestNumber(int digits) {
-  return static_cast<std::size_t>(digits) + 8;
+  return std::max<std::size_t>(static_cast<std::size_t>(digits) + 8, 16);
 }
 
 void AppendAligned(std::string& line, std::string_view text, std::size_t width) {
@@ -134,8 +135,11 @@ class TextWriter : public SweepWriter {
       text.append(subjectWidth - line.subject.size() + 2, ' ');
       text += line.quantity;
       text.append(quantityWidth - line.quantity.size() + 2, ' ');
-      text += numbers_.ResultOrInf(line.value);
-      if (line.value) text += "  at " + FrequencyText(line.frequency) + " Hz";
+      if (line.value) {
+        text += numbers_.Result(*line.value) + "  at " + FrequencyText(line.frequency) + " Hz";
+      } else {
+        text += "none";
+      }
       if (line.verdict)
         text += "  " + std::string(line.verdictName) + (*line.verdict ? ": yes" : ": no");
       out_.Write(text += '\n');

@@ -206,11 +206,14 @@ ComplexMatrix SparameterSweep::ScatteringAt(std::size_t at) const {
 void SparameterSweep::FindGroupDelays() {
   groupDelays_.resize(parameters_.size());
   if (std::ranges::all_of(parameters_, &Parameter::IsReflection)) return;
-  const auto first = data_.frequencies.begin();
-  const std::vector<long double> frequencies(first + static_cast<std::ptrdiff_t>(begin_),
-                                             first + static_cast<std::ptrdiff_t>(end_));
+  const std::size_t first = begin_ == 0 ? 0 : begin_ - 1;
+  const std::size_t last = std::min(end_ + 1, data_.frequencies.size());
+  const auto frequencyAt = [&](std::size_t at) {
+    return data_.frequencies.begin() + static_cast<std::ptrdiff_t>(at);
+  };
+  const std::vector<long double> frequencies(frequencyAt(first), frequencyAt(last));
   std::vector<std::vector<std::optional<long double>>> angles(parameters_.size());
-  for (std::size_t at = begin_; at < end_; ++at) {
+  for (std::size_t at = first; at < last; ++at) {
     const std::optional<ComplexMatrix> s = ValueOrNothing([&] { return ScatteringAt(at); });
     for (std::size_t i = 0; i < parameters_.size(); ++i) {
       const Parameter parameter = parameters_[i];
@@ -220,8 +223,12 @@ void SparameterSweep::FindGroupDelays() {
             : std::nullopt);
     }
   }
+  const auto kept = static_cast<std::ptrdiff_t>(begin_ - first);
   for (std::size_t i = 0; i < parameters_.size(); ++i) {
-    if (!parameters_[i].IsReflection()) groupDelays_[i] = DelaysOf(frequencies, angles[i]);
+    if (parameters_[i].IsReflection()) continue;
+    const std::vector<std::optional<double>> delays = DelaysOf(frequencies, angles[i]);
+    groupDelays_[i].assign(delays.begin() + kept,
+                           delays.begin() + kept + static_cast<std::ptrdiff_t>(PointCount()));
   }
 }
 
@@ -229,7 +236,14 @@ void SparameterSweep::Evaluate(std::size_t index, SweepPoint& point) const {
   const std::size_t at = begin_ + index;
   point.frequency = data_.frequencies[at];
   point.values.clear();
-  const std::optional<ComplexMatrix> s = ValueOrNothing([&] { return ScatteringAt(at); });
+  point.failure.clear();
+  std::optional<ComplexMatrix> s;
+  try {
+    s = ScatteringAt(at);
+  } catch (const FloatingPointError& failure) {
+    ConfigureFloatingPointUnit();
+    point.failure = failure.what();
+  }
   for (std::size_t i = 0; i < parameters_.size(); ++i) {
     const Parameter parameter = parameters_[i];
     if (!s) {

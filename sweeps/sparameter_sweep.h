@@ -70,11 +70,13 @@ struct SweepChoice {
 };
 
 // One frequency: each chosen parameter's quantities in the order of QuantitiesOf, one after
-// the other. A quantity without a value is none: a group delay of a single frequency, or a
-// quantity whose computation failed (an active port's VSWR, a point whose S cannot be formed).
+// the other. A quantity without a value is none: an angle of 0, a group delay where a point
+// has no neighbour or one without an angle, or a quantity whose computation failed (an active
+// port's VSWR, every quantity of a point whose S cannot be formed).
 struct SweepPoint {
   long double frequency = 0;
   std::vector<std::optional<double>> values;
+  std::string failure;  // why S could not be formed at this point; empty where it was
   std::optional<double> largestSingularValue;
   std::optional<double> reciprocityDeviation;
 };
@@ -92,7 +94,8 @@ class SparameterSweep {
  private:
   // S at the file's point `at`, at the chosen references; raises a floating-point failure.
   ComplexMatrix ScatteringAt(std::size_t at) const;
-  // Each transmission's delays over the kept frequencies, in the order of parameters_.
+  // Each transmission's delays over the kept frequencies, in the order of parameters_; the
+  // points just outside the band count as neighbours of its ends.
   void FindGroupDelays();
 
   const NetworkData& data_;

@@ -62,6 +62,10 @@ TouchstoneResult ReadTouchstone(std::string_view fileName, std::string_view text
 // unless given; a name that disagrees with the count given is refused.
 TouchstoneResult ReadTouchstoneFile(const std::string& path, std::optional<int> ports);
 
+// Reads a file already open, such as standard input, to its end; `name` names it in a
+// FileError.
+TouchstoneResult ReadTouchstoneInput(int fileDescriptor, std::string_view name, int ports);
+
 // The N of a name ending in .sNp (any case, N from 1 to 99 without leading zeros), if it
 // ends so.
 std::optional<int> PortsFromName(std::string_view path);

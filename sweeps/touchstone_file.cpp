@@ -1,4 +1,5 @@
-// ReadTouchstoneFile: the port count from the name, and the file read with one read.
+// ReadTouchstoneFile and ReadTouchstoneInput: the port count from the name, and the file read
+// with one read.
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -56,6 +57,13 @@ FileText ReadWholeFile(const std::string& path) {
   return text;
 }
 
+TouchstoneResult ReadText(std::string_view name, const FileText& text, std::optional<int> ports) {
+  if (text.error != 0) {
+    return FileError{std::string(name), 0, std::generic_category().message(text.error), true};
+  }
+  return ReadTouchstone(name, std::string_view(text.bytes.get(), text.size), ports);
+}
+
 }  // namespace
 
 std::optional<int> PortsFromName(std::string_view path) {
@@ -81,11 +89,11 @@ TouchstoneResult ReadTouchstoneFile(const std::string& path, std::optional<int> 
         path, 1,
         "the name says " + std::to_string(*named) + " ports, not " + std::to_string(*ports), false};
   }
-  const FileText text = ReadWholeFile(path);
-  if (text.error != 0) {
-    return FileError{path, 0, std::generic_category().message(text.error), true};
-  }
-  return ReadTouchstone(path, std::string_view(text.bytes.get(), text.size), ports ? ports : named);
+  return ReadText(path, ReadWholeFile(path), ports ? ports : named);
+}
+
+TouchstoneResult ReadTouchstoneInput(int fileDescriptor, std::string_view name, int ports) {
+  return ReadText(name, ReadOpenFile(fileDescriptor), ports);
 }
 
 }  // namespace ombrix::sweeps

@@ -1,16 +1,17 @@
 #include "cli/commands/sparam_command.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
+#include <variant>
 #include <vector>
 
 #include <CLI/CLI.hpp>
-#include <unistd.h>
 
+#include "arithmetic/number_text.h"
 #include "cli/command_words.h"
 #include "cli/exit_status.h"
 #include "cli/number_words.h"
@@ -28,6 +29,7 @@ constexpr std::string_view kStandardInputName = "(standard input)";
 
 // What `ombrix sparam` was asked, once its words are read.
 struct SparamRequest {
+  std::string context;  // "ombrix sparam: ", which begins a usage error
   std::string file;
   std::optional<int> ports;
   std::vector<std::string> parameterWords;  // checked once the port count is known
@@ -37,18 +39,6 @@ struct SparamRequest {
   int digits = kSweepDigits;
   OutputFormat format = OutputFormat::kText;
 };
-
-// The whole of standard input, or the errno of a failed read.
-std::variant<std::string, int> ReadInput(int input) {
-  std::string text;
-  char block[1 << 16];
-  for (;;) {
-    const ssize_t count = read(input, block, sizeof block);
-    if (count == 0) return text;
-    if (count < 0 && errno != EINTR) return errno;
-    if (count > 0) text.append(block, static_cast<std::size_t>(count));
-  }
-}
 
 int ReportFileError(const sweeps::FileError& error, OutputChannel& err) {
   std::string message = "ombrix: " + Shown(error.file);
@@ -60,26 +50,19 @@ int ReportFileError(const sweeps::FileError& error, OutputChannel& err) {
 // The file's network, or the exit status of a file that could not be read.
 std::variant<sweeps::NetworkData, int> ReadNetwork(const SparamRequest& request, int input,
                                                    OutputChannel& err) {
-  sweeps::TouchstoneResult read;
-  if (request.file == kStandardInput) {
-    std::variant<std::string, int> text = ReadInput(input);
-    if (const int* error = std::get_if<int>(&text)) {
-      err.Write("ombrix: read error: " + std::generic_category().message(*error) + "\n");
-      return kInputOutput;
-    }
-    read = sweeps::ReadTouchstone(kStandardInputName, std::get<std::string>(text), request.ports);
-  } else {
-    read = sweeps::ReadTouchstoneFile(request.file, request.ports);
-  }
+  sweeps::TouchstoneResult read =
+      request.file == kStandardInput
+          ? sweeps::ReadTouchstoneInput(input, kStandardInputName, *request.ports)
+          : sweeps::ReadTouchstoneFile(request.file, request.ports);
   if (const auto* error = std::get_if<sweeps::FileError>(&read))
     return ReportFileError(*error, err);
   return std::get<sweeps::NetworkData>(std::move(read));
 }
 
 // The parameters the words name ("S11", "S21,S12"), or the usage error for the first that
-// names none of the network's.
+// names none of the network's or one named before.
 std::variant<std::vector<sweeps::Parameter>, UsageError> ChosenParameters(
-    const std::vector<std::string>& words, int ports) {
+    const std::string& context, const std::vector<std::string>& words, int ports) {
   std::vector<sweeps::Parameter> parameters;
   for (const std::string& list : words) {
     for (std::size_t start = 0; start <= list.size();) {
@@ -87,9 +70,12 @@ std::variant<std::vector<sweeps::Parameter>, UsageError> ChosenParameters(
       const std::string_view word = std::string_view(list).substr(start, end - start);
       const std::optional<sweeps::Parameter> parameter = sweeps::FindParameter(word, ports);
       if (!parameter) {
-        return UsageError{"ombrix sparam: --param " + Shown(word) + ": no parameter of a " +
+        return UsageError{context + "--param " + Shown(word) + ": no parameter of a " +
                           std::to_string(ports) + "-port network, expected S11 to " +
                           sweeps::ParameterName({ports - 1, ports - 1})};
+      }
+      if (std::ranges::find(parameters, *parameter) != parameters.end()) {
+        return UsageError{context + "--param " + Shown(word) + ": given twice"};
       }
       parameters.push_back(*parameter);
       start = end + 1;
@@ -98,12 +84,19 @@ std::variant<std::vector<sweeps::Parameter>, UsageError> ChosenParameters(
   return parameters;
 }
 
+// One line on standard error for each point where S could not be formed.
+void ReportFailedPoint(const sweeps::SweepPoint& point, const SparamRequest& request,
+                       OutputChannel& err) {
+  err.Write("ombrix: " + Shown(request.file) + ": no S at " + PlainNumberText(point.frequency) +
+            " Hz: " + point.failure + "\n");
+}
+
 int RunSparam(const SparamRequest& request, int input, OutputChannel& out, OutputChannel& err) {
   const std::variant<sweeps::NetworkData, int> read = ReadNetwork(request, input, err);
   if (const int* status = std::get_if<int>(&read)) return *status;
   const sweeps::NetworkData& network = std::get<sweeps::NetworkData>(read);
 
-  auto parameters = ChosenParameters(request.parameterWords, network.ports);
+  auto parameters = ChosenParameters(request.context, request.parameterWords, network.ports);
   if (const auto* error = std::get_if<UsageError>(&parameters)) {
     err.Write(UsageText(*error));
     return kUsage;
@@ -111,24 +104,34 @@ int RunSparam(const SparamRequest& request, int input, OutputChannel& out, Outpu
   const sweeps::SparameterSweep sweep(
       network, {std::get<std::vector<sweeps::Parameter>>(std::move(parameters)), request.band,
                 request.impedance});
+  if (sweep.PointCount() == 0) {
+    err.Write(UsageText({request.context + "--band: no frequency of the file lies in it"}));
+    return kUsage;
+  }
   const std::unique_ptr<SweepWriter> writer =
       MakeSweepWriter(request.format, sweep.Parameters(), request.digits, out);
   sweeps::SweepSummary summary(sweep.Parameters());
   sweeps::SweepPoint point;
+  int status = kSuccess;
   for (std::size_t index = 0; index < sweep.PointCount() && !out.Failed(); ++index) {
     sweep.Evaluate(index, point);
     writer->Point(point);
     if (request.summary) summary.Add(point);
+    if (!point.failure.empty()) {
+      ReportFailedPoint(point, request, err);
+      status = kFloatingPoint;
+    }
   }
   if (request.summary) writer->Summary(summary.Lines());
-  return kSuccess;
+  return status;
 }
 
-// A whole number of at least 1, as --ports takes it.
+// A port count from 1 to 99 without leading zeros, as --ports takes it.
 std::optional<int> ReadPortCount(std::string_view word) {
   int count = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), count);
-  if (error != std::errc() || end != word.data() + word.size() || count < 1 || count > 99) {
+  if (error != std::errc() || end != word.data() + word.size() || word.starts_with('0') ||
+      count > 99) {
     return std::nullopt;
   }
   return count;
@@ -151,8 +154,12 @@ class SparamCommand final : public Subcommand {
 
   SubcommandReading Read(const CLI::App& command, const std::string& context,
                          const Presentation& presentation) const override {
-    SparamRequest request{file_, {},       parameterWords_, {},
-                          {},    summary_, kSweepDigits,    presentation.format};
+    SparamRequest request;
+    request.context = context;
+    request.file = file_;
+    request.parameterWords = parameterWords_;
+    request.summary = summary_;
+    request.format = presentation.format;
     if (command.count("--digits") > 0) request.digits = presentation.numbers.SignificantDigits();
     if (std::optional<UsageError> error = ReadSettings(command, context, request)) return *error;
     return DirectRun([request](int input, OutputChannel& out, OutputChannel& err) {

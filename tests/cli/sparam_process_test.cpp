@@ -89,6 +89,18 @@ TEST_F(SparamProcessTest, TextSummaryFollowsAnEmptyLine) {
   EXPECT_THAT(run.out, testing::Contains(testing::EndsWith("reciprocal: yes")));
 }
 
+// A one-port of Z = −50 ohm at 50 ohm has no S (z̃ + 1 = 0): the point shows INF, says why,
+// and the command ends with status 3; the next point, 50 ohm, is matched.
+TEST_F(SparamProcessTest, SaysWhereSCannotBeFormed) {
+  const std::string path = File("negative.s1p", "# MHz Z RI R 50\n1 -1 0\n2 1 0\n");
+  const ProcessRun run = Ombrix({"sparam", path, "--format", "csv", "--digits", "3"});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_THAT(run.out, ElementsAre(testing::_, "1000000,INF,INF,,INF,INF,INF,INF,INF\r",
+                                   "2000000,0,-INF,,1.00,INF,0,50.0,0\r"));
+  EXPECT_THAT(Lines(run.err), ElementsAre("ombrix: " + path +
+                                          ": no S at 1000000 Hz: Floating point division by zero"));
+}
+
 struct RefusalCase {
   const char* name;
   std::string fileName;  // empty: no file is written
@@ -145,6 +157,10 @@ TEST_F(SparamProcessTest, RefusesWordsItCannotUse) {
       {{"sparam", path, "--band", "2GHz", "1GHz"}, "ombrix sparam: --band: F2 is below F1"},
       {{"sparam", path, "--band", "2 GHz", "3GHz"},
        "ombrix sparam: --band 2 GHz: expected a frequency such as 2.4GHz, 2400MHz or 2.4e9"},
+      {{"sparam", path, "--param", "S21", "--param", "s11,S21"},
+       "ombrix sparam: --param S21: given twice"},
+      {{"sparam", path, "--band", "3GHz", "4GHz"},
+       "ombrix sparam: --band: no frequency of the file lies in it"},
       {{"sparam", path, "--summary", "--format", "csv"},
        "ombrix sparam: --summary: csv and tsv hold one row per frequency; the summary is "
        "written in text and json"},

@@ -95,6 +95,49 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, -kInf, std::nullopt, 1, kInf, 0, 50, 0}}),
     [](const testing::TestParamInfo<KindCase>& row) { return row.param.name; });
 
+// A series 25 ohm and then a shunt 25 ohm at port 2, between ports of 25 ohm: H = [[25, 1],
+// [−1, 1/25]] and G = H⁻¹ = [[0.02, −0.5], [0.5, 12.5]]; version 1 writes them normalised to
+// R = 25 (h11/R, h22·R, g11·R, g22/R). Port 1 sees 25 + 25∥25 = 37.5 ohm, S11 = 0.2; port 2
+// sees 25∥50 = 50/3 ohm, S22 = −0.2; V2 = 12.5/62.5 of the source, S21 = S12 = 0.4.
+TEST(SparameterSweep, HybridParametersNormalisedInVersion1) {
+  for (const std::string_view text :
+       {"# MHz H RI R 25\n1 1 0 -1 0 1 0 1 0\n", "# MHz G RI R 25\n1 0.5 0 0.5 0 -0.5 0 0.5 0\n"}) {
+    SCOPED_TRACE(text);
+    const NetworkData data = ReadOrFail(text, 2);
+    SweepPoint point;
+    SparameterSweep(data, {}).Evaluate(0, point);
+    ASSERT_EQ(point.values.size(), 24u);
+    // Magnitude and angle of S11, S12, S21 and S22, whose values begin at 0, 8, 12 and 16.
+    const struct {
+      std::size_t at;
+      double magnitude;
+      double degrees;
+    } expected[] = {{0, 0.2, 0}, {8, 0.4, 0}, {12, 0.4, 0}, {16, 0.2, 180}};
+    for (const auto& [at, magnitude, degrees] : expected) {
+      EXPECT_NEAR(point.values[at].value_or(-1), magnitude, 1e-15) << "at " << at;
+      EXPECT_NEAR(point.values[at + 2].value_or(-1), degrees, 1e-12) << "at " << at;
+    }
+  }
+}
+
+// A band's end points take their neighbours outside it for the central difference: with the
+// phase 0, −36, −108 and −216 degrees at 1.0 to 1.3 GHz, 1.1 GHz has 108 / (360 · 0.2e9) s
+// = 1.5 ns and 1.2 GHz 180 / (360 · 0.2e9) s = 2.5 ns, as without the band.
+TEST(SparameterSweep, GroupDelayAtTheBandsEndsTakesTheNeighboursOutside) {
+  const NetworkData data = ReadOrFail(
+      "# GHz S MA R 50\n"
+      "1.0 0 0 1 0 1 0 0 0\n1.1 0 0 1 -36 1 -36 0 0\n1.2 0 0 1 -108 1 -108 0 0\n"
+      "1.3 0 0 1 -216 1 -216 0 0\n",
+      2);
+  const SparameterSweep sweep(data, {{{1, 0}}, Band{1.1e9L, 1.2e9L}, std::nullopt});
+  ASSERT_EQ(sweep.PointCount(), 2u);
+  SweepPoint point;
+  sweep.Evaluate(0, point);
+  EXPECT_NEAR(point.values[3].value_or(0), 1.5e-9, 1e-22);
+  sweep.Evaluate(1, point);
+  EXPECT_NEAR(point.values[3].value_or(0), 2.5e-9, 1e-22);
+}
+
 // A matched 50 ohm port seen from 75 ohm: S = (50 − 75)/(50 + 75) = −0.2, Z stays 50 ohm.
 TEST(SparameterSweep, RenormalisesToTheImpedanceChosen) {
   ExpectValues(
