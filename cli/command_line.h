@@ -11,7 +11,6 @@
 //   mW?"}
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -19,15 +18,10 @@
 #include <variant>
 
 #include "arithmetic/number_text.h"
-#include "arithmetic/reflection_conversion.h"
 #include "cli/invocation.h"
 #include "cli/output_formats.h"
 
 namespace ombrix::cli {
-
-// The words that name the reflection input kinds, in the order of ReflectionInput; any case.
-inline constexpr std::array<std::string_view, kAllReflectionInputCount> kReflectionKindNames{
-    "vswr", "coef", "rl", "ml", "reflected", "transmitted"};
 
 struct HelpRequest {
   std::string command;  // the command whose help is asked for; empty for the whole program's

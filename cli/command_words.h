@@ -1,17 +1,25 @@
-// What the subcommands share in reading their words: a word as a message shows it, an option
-// that takes one word, and the check that a batch reads all of a command's entries or none.
+// What the subcommands share in reading their words: the names of the reflection kinds, a
+// word as a message shows it, an option that takes one word, and the check that a batch
+// reads all of a command's entries or none.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "arithmetic/reflection_conversion.h"
 
 namespace CLI {
 class App;
 }
 
 namespace ombrix::cli {
+
+// The words that name the reflection input kinds, in the order of ReflectionInput; any case.
+inline constexpr std::array<std::string_view, kAllReflectionInputCount> kReflectionKindNames{
+    "vswr", "coef", "rl", "ml", "reflected", "transmitted"};
 
 // A word of the command line as a message shows it.
 std::string Shown(std::string_view word);

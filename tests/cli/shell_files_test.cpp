@@ -18,6 +18,7 @@
 #include "arithmetic/level_units.h"
 #include "calculators/field_calculator.h"
 #include "cli/command_line.h"
+#include "cli/command_words.h"
 #include "cli/field_unit_names.h"
 #include "cli/output_formats.h"
 #include "cli/unit_names.h"
