@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+#include "arithmetic/physical_constants.h"
+
 namespace ombrix {
 
 enum FieldUnit : int {
@@ -32,9 +34,6 @@ constexpr bool IsFieldUnit(int index) {
 constexpr bool IsLinearFieldUnit(int unit) {
   return IsFieldUnit(unit) && unit % 2 == 1;
 }
-
-inline constexpr long double kMagneticConstant = 1.25663706212e-6L;  // H/m
-inline constexpr long double kFreeSpaceImpedance = 376.730313668L;   // ohms, µ0·c
 
 // The field `value` of `fromUnit` in `toUnit`, in extended precision, for the wave impedance
 // `waveImpedance`. A unit's own quantity is kept as it is: only the unit changes. A field of 0
