@@ -4,7 +4,7 @@
 #include <string>
 
 #include "sweeps/refusal.h"
-#include "sweeps/touchstone_number.h"
+#include "sweeps/file_numbers.h"
 
 namespace ombrix::sweeps {
 namespace {

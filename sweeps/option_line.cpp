@@ -5,7 +5,7 @@
 
 #include "sweeps/refusal.h"
 #include "sweeps/text_lines.h"
-#include "sweeps/touchstone_number.h"
+#include "sweeps/file_numbers.h"
 
 namespace ombrix::sweeps {
 namespace {

@@ -1,4 +1,4 @@
-#include "sweeps/touchstone_number.h"
+#include "sweeps/file_numbers.h"
 
 #include <charconv>
 #include <string>
@@ -15,7 +15,7 @@ bool IsDigit(char c) {
 
 }  // namespace
 
-double ReadReal(std::string_view word, long line) {
+RealWord ParseReal(std::string_view word, double& value) {
   std::string_view digits = word;
   const bool plus = !digits.empty() && digits.front() == '+';
   if (plus) digits.remove_prefix(1);
@@ -23,17 +23,26 @@ double ReadReal(std::string_view word, long line) {
   // from_chars would also read "inf", "nan" and, after a '+', a second sign.
   const bool startsLikeNumber =
       first < digits.size() && (IsDigit(digits[first]) || digits[first] == '.');
-  double value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
                                             std::chars_format::general);
   if (!startsLikeNumber || error == std::errc::invalid_argument ||
       end != digits.data() + digits.size()) {
-    throw Refusal{line, "not a number: " + Quoted(word)};
+    return RealWord::kNotNumber;
   }
-  if (error == std::errc::result_out_of_range) {
-    throw Refusal{line, Quoted(word) + " lies outside the range of a double"};
+  return error == std::errc::result_out_of_range ? RealWord::kOutOfRange : RealWord::kNumber;
+}
+
+double ReadReal(std::string_view word, long line) {
+  double value = 0;
+  switch (ParseReal(word, value)) {
+    case RealWord::kNumber:
+      return value;
+    case RealWord::kNotNumber:
+      throw Refusal{line, "not a number: " + Quoted(word)};
+    case RealWord::kOutOfRange:
+      break;
   }
-  return value;
+  throw Refusal{line, Quoted(word) + " lies outside the range of a double"};
 }
 
 long long ReadCount(std::string_view word, long long largest, std::string_view what, long line) {
