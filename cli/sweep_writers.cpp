@@ -81,25 +81,13 @@ class TableWriter : public SweepWriter {
   std::string row_;
 };
 
-// The widest text of a number with `digits` significant digits: in E-notation a sign, the
-// digits, the point and an exponent of up to four digits with its sign; plain, a sign and up
-// to 15 digits before the point.
-std::size_t WidestNumber(int digits) {
-  return std::max<std::size_t>(static_cast<std::size_t>(digits) + 8, 16);
-}
-
-void AppendAligned(std::string& line, std::string_view text, std::size_t width) {
-  line.append(width > text.size() ? width - text.size() : 0, ' ');
-  line += text;
-}
-
 class TextWriter : public SweepWriter {
  public:
   TextWriter(const std::vector<Parameter>& parameters, int digits, OutputChannel& out)
       : columns_(Columns(parameters)), numbers_(Numbers(digits)), out_(out) {
-    widths_.push_back(std::max(kFrequencyHeader.size(), WidestNumber(15)));
+    widths_.push_back(std::max(kFrequencyHeader.size(), WidestNumberText(15)));
     for (const Column& column : columns_)
-      widths_.push_back(std::max(column.header.size(), WidestNumber(digits)));
+      widths_.push_back(std::max(column.header.size(), WidestNumberText(digits)));
     std::string line;
     AppendAligned(line, kFrequencyHeader, widths_[0]);
     for (std::size_t i = 0; i < columns_.size(); ++i) {

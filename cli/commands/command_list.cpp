@@ -6,6 +6,7 @@
 #include "cli/commands/load_command.h"
 #include "cli/commands/mismatch_command.h"
 #include "cli/commands/reflect_command.h"
+#include "cli/commands/scan_command.h"
 #include "cli/commands/sparam_command.h"
 #include "cli/commands/sum_command.h"
 
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<Subcommand>> MakeSubcommands() {
   commands.push_back(MakeSumCommand());
   commands.push_back(MakeFieldCommand());
   commands.push_back(MakeSparamCommand());
+  commands.push_back(MakeScanCommand());
   return commands;
 }
 
