@@ -32,8 +32,9 @@ std::optional<std::string_view> FieldAt(std::string_view line, char separator, i
   return Trimmed(line.substr(0, line.find(separator)));
 }
 
-// A field's number, a decimal comma read as a point where the separator is not a comma.
-RealWord ParseField(std::string_view field, char separator, double& value) {
+// A field's number times 10^exponent, a decimal comma read as a point where the separator is
+// not a comma.
+RealWord ParseField(std::string_view field, char separator, int exponent, double& value) {
   std::array<char, 64> copy;
   if (separator != ',' && field.size() <= copy.size() && field.find(',') != field.npos) {
     std::memcpy(copy.data(), field.data(), field.size());
@@ -41,7 +42,7 @@ RealWord ParseField(std::string_view field, char separator, double& value) {
       if (copy[i] == ',') copy[i] = '.';
     field = std::string_view(copy.data(), field.size());
   }
-  return ParseReal(field, value);
+  return ParseScaledReal(field, exponent, value);
 }
 
 struct Row {
@@ -60,24 +61,26 @@ class RowReading {
     const std::optional<std::string_view> frequency = FieldAt(line, separator_, 0);
     const std::optional<std::string_view> value = FieldAt(line, separator_, column_ - 1);
     return frequency && value &&
-           ParseField(*frequency, separator_, ignored) != RealWord::kNotNumber &&
-           ParseField(*value, separator_, ignored) != RealWord::kNotNumber;
+           ParseField(*frequency, separator_, 0, ignored) != RealWord::kNotNumber &&
+           ParseField(*value, separator_, 0, ignored) != RealWord::kNotNumber;
   }
 
-  Row Read(std::string_view line, long number) const {
-    return {ReadField(line, 0, "a frequency", number),
-            ReadField(line, column_ - 1, "a value", number)};
+  // The frequency in Hz of a column written in 10^exponent Hz, and the value.
+  Row Read(std::string_view line, int exponent, long number) const {
+    return {ReadField(line, 0, exponent, "a frequency", number),
+            ReadField(line, column_ - 1, 0, "a value", number)};
   }
 
  private:
-  double ReadField(std::string_view line, int index, std::string_view what, long number) const {
+  double ReadField(std::string_view line, int index, int exponent, std::string_view what,
+                   long number) const {
     const std::optional<std::string_view> field = FieldAt(line, separator_, index);
     if (!field || field->empty()) {
       throw Refusal{number, "expected " + std::string(what) + " in column " +
                                 std::to_string(index + 1) + ": " + Quoted(line)};
     }
     double value = 0;
-    switch (ParseField(*field, separator_, value)) {
+    switch (ParseField(*field, separator_, exponent, value)) {
       case RealWord::kNumber:
         return value;
       case RealWord::kNotNumber:
@@ -93,7 +96,7 @@ class RowReading {
 };
 
 // The first frequency unit word of a header line, if it names one.
-std::optional<long double> UnitOfHeaderLine(std::string_view line) {
+std::optional<int> UnitOfHeaderLine(std::string_view line) {
   std::size_t start = 0;
   while (start < line.size()) {
     const auto isLetter = [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
@@ -102,9 +105,9 @@ std::optional<long double> UnitOfHeaderLine(std::string_view line) {
     std::size_t end = start;
     while (end < line.size() && isLetter(line[end]))
       ++end;
-    if (const std::optional<long double> scale =
-            FrequencyUnitScale(line.substr(start, end - start))) {
-      return scale;
+    if (const std::optional<int> exponent =
+            FrequencyUnitExponent(line.substr(start, end - start))) {
+      return exponent;
     }
     start = end;
   }
@@ -150,19 +153,19 @@ class ColumnReader {
     if (line.empty()) return;
     if (IsCommentMarker(line.front())) {
       data_.comments.push_back({number, std::string(Trimmed(line.substr(1)))});
-      if (!rows_) headerScale_ = UnitOfHeaderLine(line).value_or(headerScale_);
+      if (!rows_) headerExponent_ = UnitOfHeaderLine(line).value_or(headerExponent_);
       return;
     }
     if (!rows_) {
       rows_ = FindSeparator(line);
       if (!rows_) {
-        headerScale_ = UnitOfHeaderLine(line).value_or(headerScale_);
+        headerExponent_ = UnitOfHeaderLine(line).value_or(headerExponent_);
         return;
       }
-      scale_ = layout_.frequencyScale.value_or(headerScale_);
+      exponent_ = layout_.frequencyExponent.value_or(headerExponent_);
     }
-    const Row row = rows_->Read(line, number);
-    const long double frequency = row.frequency * scale_;
+    const Row row = rows_->Read(line, exponent_, number);
+    const long double frequency = row.frequency;
     order_.Check(frequency, line, number);
     data_.frequencies.push_back(frequency);
     data_.values.push_back(row.value);
@@ -190,18 +193,18 @@ class ColumnReader {
   const ColumnLayout& layout_;
   OrderCheck order_;
   std::optional<RowReading> rows_;
-  long double headerScale_ = 1;
-  long double scale_ = 1;
+  int headerExponent_ = 0;
+  int exponent_ = 0;
   ColumnData data_;
 };
 
 }  // namespace
 
-std::optional<long double> FrequencyUnitScale(std::string_view word) {
-  constexpr std::array<std::pair<std::string_view, long double>, 4> kUnits = {
-      {{"Hz", 1}, {"kHz", 1e3L}, {"MHz", 1e6L}, {"GHz", 1e9L}}};
-  for (const auto& [name, scale] : kUnits)
-    if (EqualsIgnoringCase(word, name)) return scale;
+std::optional<int> FrequencyUnitExponent(std::string_view word) {
+  constexpr std::array<std::pair<std::string_view, int>, 4> kUnits = {
+      {{"Hz", 0}, {"kHz", 3}, {"MHz", 6}, {"GHz", 9}}};
+  for (const auto& [name, exponent] : kUnits)
+    if (EqualsIgnoringCase(word, name)) return exponent;
   return std::nullopt;
 }
 

@@ -25,9 +25,10 @@ enum class FrequencyOrder {
 
 struct ColumnLayout {
   int valueColumn = 2;  // 1-based; the frequency is always the first column
-  // Hz per unit of the frequency column; unless given, a unit word of the header (Hz, kHz, MHz
-  // or GHz, the last header line naming one, its first) or else Hz.
-  std::optional<long double> frequencyScale;
+  // The power of ten of Hz that the frequency column is written in (MHz: 6); unless given, a
+  // unit word of the header (Hz, kHz, MHz or GHz, the last header line naming one, its first)
+  // or else Hz.
+  std::optional<int> frequencyExponent;
   FrequencyOrder order = FrequencyOrder::kIncreasing;
   std::size_t leastRows = 1;
 };
@@ -38,7 +39,7 @@ struct CommentLine {
 };
 
 struct ColumnData {
-  std::vector<long double> frequencies;  // Hz, each read as the nearest double times its scale
+  std::vector<long double> frequencies;  // Hz, each the double nearest to what is written
   std::vector<double> values;
   std::vector<CommentLine> comments;
 };
@@ -49,7 +50,7 @@ using ColumnResult = std::variant<ColumnData, FileError>;
 ColumnResult ReadColumnText(std::string_view name, std::string_view text,
                             const ColumnLayout& layout);
 
-// The Hz of a frequency unit word, any case ("MHz": 1e6), if it is one.
-std::optional<long double> FrequencyUnitScale(std::string_view word);
+// The power of ten of Hz that a frequency unit word names, any case ("MHz": 6), if it is one.
+std::optional<int> FrequencyUnitExponent(std::string_view word);
 
 }  // namespace ombrix::sweeps

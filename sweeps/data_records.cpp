@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "sweeps/refusal.h"
 #include "sweeps/file_numbers.h"
+#include "sweeps/refusal.h"
 
 namespace ombrix::sweeps {
 namespace {

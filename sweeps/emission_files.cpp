@@ -42,17 +42,18 @@ void ReadDetector(const CommentLine& comment, std::string_view value, LimitLine&
   std::string_view number;
   std::string_view unit;
   double frequency = 0;
-  const bool read = EqualsIgnoringCase(word, "above") && NextWord(words, number) &&
-                    NextWord(words, unit) && CountWords(words) == 0 &&
-                    ParseReal(number, frequency) == RealWord::kNumber && frequency > 0 &&
-                    FrequencyUnitScale(unit);
+  const bool read =
+      EqualsIgnoringCase(word, "above") && NextWord(words, number) && NextWord(words, unit) &&
+      CountWords(words) == 0 && FrequencyUnitExponent(unit) &&
+      ParseScaledReal(number, *FrequencyUnitExponent(unit), frequency) == RealWord::kNumber &&
+      frequency > 0;
   if (!read) {
     throw Refusal{comment.number,
                   "expected a detector and perhaps \"above\" a frequency such as "
                   "\"av above 1 GHz\": " +
                       Quoted(value)};
   }
-  const long double above = frequency * *FrequencyUnitScale(unit);
+  const long double above = frequency;
   if (!limit.detector || (!limit.changes.empty() && above <= limit.changes.back().above)) {
     throw Refusal{comment.number,
                   "a detector above a frequency follows the detector below it, "
@@ -103,7 +104,7 @@ std::string LimitLine::Provenance(std::string_view key) const {
 FileResult<FrequencyTable> ReadScanText(std::string_view name, std::string_view text,
                                         const ScanLayout& layout) {
   return ReadTable(name, text,
-                   {layout.valueColumn, layout.frequencyScale, FrequencyOrder::kIncreasing, 1});
+                   {layout.valueColumn, layout.frequencyExponent, FrequencyOrder::kIncreasing, 1});
 }
 
 FileResult<FrequencyTable> ReadScanFile(const std::string& path, const ScanLayout& layout) {

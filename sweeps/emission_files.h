@@ -52,7 +52,7 @@ struct LimitLine {
 
 struct ScanLayout {
   int valueColumn = 2;
-  std::optional<long double> frequencyScale;  // Hz per unit of the frequency column
+  std::optional<int> frequencyExponent;  // the frequency column in 10^exponent Hz
 };
 
 template <typename Content>

@@ -27,9 +27,9 @@ struct Correction {
 struct ScanSettings {
   int readingUnit = 0;  // a LevelUnit; other than dBuV converted at the impedance
   long double impedance = 50;
-  std::vector<Correction> corrections;
-  std::optional<std::pair<long double, long double>> distances;  // measured, judged (m)
-  std::vector<LimitLine> limits;
+  std::vector<Correction> corrections = {};
+  std::optional<std::pair<long double, long double>> distances = {};  // measured, judged (m)
+  std::vector<LimitLine> limits = {};
   Detector detector = Detector::kPeak;
 };
 

@@ -1,6 +1,9 @@
 #include "sweeps/file_numbers.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -30,6 +33,30 @@ RealWord ParseReal(std::string_view word, double& value) {
     return RealWord::kNotNumber;
   }
   return error == std::errc::result_out_of_range ? RealWord::kOutOfRange : RealWord::kNumber;
+}
+
+RealWord ParseScaledReal(std::string_view word, int exponent, double& value) {
+  constexpr std::size_t kLongest = 64;
+  if (exponent == 0 || word.size() > kLongest) return ParseReal(word, value);
+  std::array<char, kLongest + 16> text;
+  const std::size_t mark = std::min(word.find_first_of("eE"), word.size());
+  std::memcpy(text.data(), word.data(), mark);
+  int written = 0;
+  if (mark < word.size()) {
+    std::string_view digits = word.substr(mark + 1);
+    if (digits.starts_with('+')) digits.remove_prefix(1);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), written);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
+      return RealWord::kNotNumber;
+    if (written > 100000 || written < -100000) return ParseReal(word, value);
+  }
+  text[mark] = 'e';
+  const auto [end, error] =
+      std::to_chars(text.data() + mark + 1, text.data() + text.size(), written + exponent);
+  if (error != std::errc()) return RealWord::kNotNumber;
+  return ParseReal(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())),
+                   value);
 }
 
 double ReadReal(std::string_view word, long line) {

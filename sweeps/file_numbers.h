@@ -13,6 +13,10 @@ enum class RealWord { kNumber, kNotNumber, kOutOfRange };
 // range of a double is out of range.
 RealWord ParseReal(std::string_view word, double& value);
 
+// ParseReal of the word's value times 10^exponent, rounded once: "0.15" with exponent 6 reads
+// as 150000 exactly, as "0.15e6" would.
+RealWord ParseScaledReal(std::string_view word, int exponent, double& value);
+
 // ParseReal's number, or a refusal on `line`.
 double ReadReal(std::string_view word, long line);
 

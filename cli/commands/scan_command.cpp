@@ -151,8 +151,8 @@ std::optional<UsageError> ScanCommand::ReadReading(const CLI::App& command,
     request.impedance = *impedance;
   }
   if (command.count("--freq-unit") > 0) {
-    request.layout.frequencyScale = sweeps::FrequencyUnitScale(frequencyUnit_);
-    if (!request.layout.frequencyScale)
+    request.layout.frequencyExponent = sweeps::FrequencyUnitExponent(frequencyUnit_);
+    if (!request.layout.frequencyExponent)
       return Expected(context, "--freq-unit", frequencyUnit_, "Hz, kHz, MHz or GHz");
   }
   if (command.count("--column") > 0) {
