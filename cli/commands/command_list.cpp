@@ -3,6 +3,7 @@
 #include "cli/commands/field_command.h"
 #include "cli/commands/gain_command.h"
 #include "cli/commands/level_command.h"
+#include "cli/commands/limits_command.h"
 #include "cli/commands/load_command.h"
 #include "cli/commands/mismatch_command.h"
 #include "cli/commands/reflect_command.h"
@@ -23,6 +24,7 @@ std::vector<std::unique_ptr<Subcommand>> MakeSubcommands() {
   commands.push_back(MakeFieldCommand());
   commands.push_back(MakeSparamCommand());
   commands.push_back(MakeScanCommand());
+  commands.push_back(MakeLimitsCommand());
   return commands;
 }
 

@@ -98,14 +98,14 @@ class ScanCommand final : public Subcommand {
              kImpedanceOption,
              {"--freq-unit U", "Hz, kHz, MHz or GHz (from the header, else Hz)"},
              {"--column N", "the column of the readings (2)"},
-             {"--factor FILE|DB", "adds a table or a constant in dB, as an antenna factor"},
-             {"--gain FILE|DB", "subtracts a preamplifier's gain"},
+             {"--factor F|DB", "adds a table file or a constant in dB (antenna factor)"},
+             {"--gain F|DB", "subtracts a preamplifier's gain, a file or in dB"},
              {"--distance D1 D2", "measured at D1 metres, judged at D2"},
-             {"--limit NAME|FILE", "a built-in limit or a limit file"},
+             {"--limit L", "a built-in limit's name or a limit file"},
              {"--margin DB", "the margin required below each limit (0)"},
              {"--detector DET", "the scan's detector: pk, qp or av (pk)"},
              {"--peaks N", "the count of peaks listed (10)"},
-             {"--peak-width PERCENT", "each peak is the worst within this of its frequency (1)"}},
+             {"--peak-width P", "each peak the worst within P % of its frequency (1)"}},
             "ombrix scan scan.csv --factor antenna.csv --limit cispr32-b-radiated-3m",
             "A FILE of - reads the scan from standard input."};
   }
