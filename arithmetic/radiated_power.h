@@ -10,6 +10,8 @@
 #include <array>
 #include <optional>
 
+#include "arithmetic/level_units.h"
+
 namespace ombrix {
 
 enum EirpRow : int {
@@ -25,6 +27,9 @@ enum EirpRow : int {
 };
 inline constexpr int kEirpRowCount = 8;
 inline constexpr int kEirpRowCountWithoutDistance = 5;
+
+// The units a transmitter's power is given in, in the order the lists offer them.
+inline constexpr std::array<LevelUnit, 4> kPowerUnits{kDbm, kDbW, kMilliwatt, kWatt};
 
 // A half-wave dipole's gain over an isotropic antenna, in dB.
 inline constexpr long double kDipoleGainDbi = 2.15L;

@@ -1,11 +1,11 @@
 #include "cli/commands/radio_words.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
 
+#include "arithmetic/radiated_power.h"
 #include "arithmetic/scaled_units.h"
 #include "cli/command_words.h"
 #include "cli/number_words.h"
@@ -13,8 +13,6 @@
 
 namespace ombrix::cli {
 namespace {
-
-constexpr std::array<LevelUnit, 4> kPowerUnits{kDbm, kDbW, kMilliwatt, kWatt};
 
 bool IsPowerUnit(LevelUnit unit) {
   return std::ranges::find(kPowerUnits, unit) != kPowerUnits.end();
