@@ -59,11 +59,12 @@ const std::filesystem::path kCompletions = OMBRIX_COMPLETIONS_DIR;
 // Every word a user may complete after `ombrix`, from the program's own tables.
 std::vector<std::string> ProgramWords() {
   ombrix::InitLevelUnits();
-  std::vector<std::string> words{"level",    "gain",      "reflect",   "load",        "mismatch",
-                                 "sum",      "field",     "--all",     "--coef",      "--af",
-                                 "--cable",  "--gain",    "--z0",      "--impedance", "--digits",
-                                 "--format", "--help",    "--version", "sparam",      "--param",
-                                 "--band",   "--summary", "--ports"};
+  std::vector<std::string> words{
+      "level",     "gain",     "reflect",    "load",      "mismatch", "sum",     "field",
+      "--all",     "--coef",   "--af",       "--cable",   "--gain",   "--z0",    "--impedance",
+      "--digits",  "--format", "--help",     "--version", "sparam",   "--param", "--band",
+      "--summary", "--ports",  "wave",       "antenna",   "eirp",     "link",    "--vf",
+      "--er",      "--loss",   "--distance", "--tx",      "--gt",     "--gr"};
   for (int unit = 0; unit < ombrix::LevelUnitNames.Count(); ++unit)
     words.push_back(ombrix::LevelUnitNames.Name(unit));
   for (const ombrix::cli::UnitAlias& alias : ombrix::cli::UnitAliases())
@@ -224,8 +225,11 @@ TEST(ManualTest, ShowsTheProgramsOwnOutputInItsExamples) {
   const ShellRun reflections =
       Shell("printf '1.5\\n2\\n3\\n' | " OMBRIX_EXECUTABLE " reflect vswr -");
   EXPECT_THAT(page, HasSubstr("$ ombrix reflect vswr - < vswr.txt\n" + Squeezed(reflections.out)));
-  for (const char* example : {"reflect vswr 1.5 --all", "load 50 50 --digits 4",
-                              "mismatch 1.5 2 --digits 4", "field 10 V/m --digits 4"}) {
+  for (const char* example :
+       {"reflect vswr 1.5 --all", "load 50 50 --digits 4", "mismatch 1.5 2 --digits 4",
+        "field 10 V/m --digits 4", "wave 2.4GHz --digits 4", "antenna 100MHz --gain 0 --digits 4",
+        "eirp 30 dBm --gain 0 --distance 3m --digits 4",
+        "link 2.4GHz 100m --tx 20 dBm --gt 2 --gr 2 --digits 4"}) {
     const ShellRun run = Shell(std::string(OMBRIX_EXECUTABLE " ") + example);
     ASSERT_EQ(run.status, 0) << example;
     EXPECT_THAT(page, HasSubstr(std::string("$ ombrix ") + example + "\n" + Squeezed(run.out)));
