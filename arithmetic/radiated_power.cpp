@@ -49,16 +49,20 @@ EirpRowValues EirpRows(long double eirpDbm, std::optional<long double> distance)
   EirpRowValues rows;
   Guarded(rows, kEirpDbmRow, [&] { return eirpDbm; });
   Guarded(rows, kEirpDbwRow, [&] { return Sub(eirpDbm, 30); });
-  Guarded(rows, kEirpWattRow, [&] { return WattsOfDbm(eirpDbm); });
+  const std::optional<long double> watts = ValueOrNothing([&] { return WattsOfDbm(eirpDbm); });
+  if (watts) Guarded(rows, kEirpWattRow, [&] { return *watts; });
   Guarded(rows, kErpDbmRow, [&] { return Sub(eirpDbm, kDipoleGainDbi); });
   Guarded(rows, kErpWattRow, [&] { return WattsOfDbm(Sub(eirpDbm, kDipoleGainDbi)); });
-  if (!distance) return rows;
-  const auto field = [&] { return Div(Sqrt(Mul(30, WattsOfDbm(eirpDbm))), *distance); };
-  Guarded(rows, kElectricFieldRow, field);
-  Guarded(rows, kElectricFieldDbRow,
-          [&] { return FieldValue(kVoltPerMeter, kDbuVPerMeter, field(), kFreeSpaceImpedance); });
+  if (!distance || !watts) return rows;
+  const std::optional<long double> field =
+      ValueOrNothing([&] { return Div(Sqrt(Mul(30, *watts)), *distance); });
+  if (field) {
+    Guarded(rows, kElectricFieldRow, [&] { return *field; });
+    Guarded(rows, kElectricFieldDbRow,
+            [&] { return FieldValue(kVoltPerMeter, kDbuVPerMeter, *field, kFreeSpaceImpedance); });
+  }
   Guarded(rows, kPowerDensityRow,
-          [&] { return Div(WattsOfDbm(eirpDbm), Mul(Mul(4 * kPi, *distance), *distance)); });
+          [&] { return Div(*watts, Mul(Mul(4 * kPi, *distance), *distance)); });
   return rows;
 }
 
