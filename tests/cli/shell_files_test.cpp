@@ -153,7 +153,8 @@ TEST(BashCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
   if (!std::filesystem::exists(kBashCompletionLibrary))
     GTEST_SKIP() << "bash-completion is not installed";
   EXPECT_EQ(BashOffers("ombrix "),
-            "level gain reflect load mismatch sum field sparam --help --version ");
+            "level gain reflect load mismatch sum field wave antenna eirp link sparam --help "
+            "--version ");
   EXPECT_EQ(BashOffers("ombrix level 0 dBm"), "dBmV dBmA dBm dBmW ");
   EXPECT_EQ(BashOffers("ombrix level --impedance 75 0 m"), "mV mA mW ");
   EXPECT_EQ(BashOffers("ombrix level "), "");  // the value is the user's
@@ -167,6 +168,11 @@ TEST(BashCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
   EXPECT_EQ(BashOffers("ombrix gain --"), "--digits --format --help ");
   EXPECT_EQ(BashOffers("ombrix level 0 dBm --format=j"), "json ");
   EXPECT_EQ(BashOffers("ombrix sparam --band 1GHz 2GHz x.s2p --su"), "--summary ");
+  EXPECT_EQ(BashOffers("ombrix wave 2.4GHz --"), "--vf --er --digits --format --help ");
+  EXPECT_EQ(BashOffers("ombrix eirp 30 dB"), "dBm dBW ");
+  EXPECT_EQ(BashOffers("ombrix eirp --gain 3 30 "), "dBm dBW mW W ");
+  EXPECT_EQ(BashOffers("ombrix link 2.4GHz 100m --tx 20 m"), "mW ");
+  EXPECT_EQ(BashOffers("ombrix link --tx 20 dBm 2.4GHz "), "");  // the distance is the user's
 }
 
 TEST(FishCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
