@@ -3,6 +3,8 @@
 // calculator, and the text of a row.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,5 +37,25 @@ class ResultPanel {
 // computation left no value.
 std::string RowText(const ResultFormat& format, const std::optional<double>& value,
                     std::string_view unit);
+
+// Empties the first `count` result rows of a panel, as an action does before it reads.
+template <typename Panel>
+void ClearRows(Panel& panel, int count) {
+  for (int row = 0; row < count; ++row)
+    panel.Result(row).SetText("");
+}
+
+// Writes the first `count` rows of a panel from their numbers: each text in the panel's
+// format with the unit `rowName` gives it, and the number behind it.
+template <typename Panel, std::size_t N>
+void ShowRows(Panel& panel, const std::array<std::optional<double>, N>& rows, int count,
+              RowName (*rowName)(int)) {
+  const ResultFormat format = panel.Format();
+  for (int row = 0; row < count; ++row) {
+    const std::optional<double>& value = rows[static_cast<std::size_t>(row)];
+    panel.Result(row).SetText(RowText(format, value, rowName(row).unit));
+    panel.ResultValue(row, value);
+  }
+}
 
 }  // namespace ombrix

@@ -1,22 +1,33 @@
 #include "cli/number_words.h"
 
-#include <array>
-#include <utility>
+#include <span>
 
 #include "arithmetic/float_model.h"
+#include "arithmetic/scaled_units.h"
 #include "cli/word_spelling.h"
 #include "entry/number_entry.h"
 
 namespace ombrix::cli {
 namespace {
 
-// Longest first, so that "Hz" is tried only once the prefixed units have not matched.
-constexpr std::array<std::pair<std::string_view, long double>, 4> kUnits{{
-    {"kHz", 1e3L},
-    {"MHz", 1e6L},
-    {"GHz", 1e9L},
-    {"Hz", 1},
-}};
+enum class Spelling { kAnyCase, kExact };
+
+// The longest name of `units` that ends the word after something else.
+NumberAndUnit SplitUnit(std::string_view word, std::span<const ScaledUnit> units,
+                        Spelling spelling) {
+  NumberAndUnit split{word, std::nullopt};
+  std::size_t longest = 0;
+  for (std::size_t unit = 0; unit < units.size(); ++unit) {
+    const std::string_view name = units[unit].name;
+    if (word.size() <= name.size() || name.size() <= longest) continue;
+    const std::string_view end = word.substr(word.size() - name.size());
+    if (spelling == Spelling::kAnyCase ? EqualIgnoringCase(end, name) : end == name) {
+      split = {word.substr(0, word.size() - name.size()), static_cast<int>(unit)};
+      longest = name.size();
+    }
+  }
+  return split;
+}
 
 }  // namespace
 
@@ -30,18 +41,20 @@ std::optional<long double> ReadNumber(std::string_view word) {
 }
 
 std::optional<long double> ReadFrequency(std::string_view word) {
-  long double scale = 1;
-  for (const auto& [unit, unitScale] : kUnits) {
-    if (word.size() > unit.size() &&
-        EqualIgnoringCase(word.substr(word.size() - unit.size()), unit)) {
-      word.remove_suffix(unit.size());
-      scale = unitScale;
-      break;
-    }
-  }
-  const std::optional<long double> number = ReadNumber(word);
+  const NumberAndUnit split = SplitFrequency(word);
+  const std::optional<long double> number = ReadNumber(split.number);
   if (!number) return std::nullopt;
-  return ValueOrNothing([&] { return Mul(*number, scale); });
+  const ScaledUnit& unit =
+      kFrequencyUnits.at(static_cast<std::size_t>(split.unit.value_or(kHertz)));
+  return ValueOrNothing([&] { return InBaseUnit(*number, unit); });
+}
+
+NumberAndUnit SplitFrequency(std::string_view word) {
+  return SplitUnit(word, kFrequencyUnits, Spelling::kAnyCase);
+}
+
+NumberAndUnit SplitLength(std::string_view word) {
+  return SplitUnit(word, kLengthUnits, Spelling::kExact);
 }
 
 }  // namespace ombrix::cli

@@ -1,6 +1,7 @@
-// The six tools of the toolbox, in the order of its list: Reflection and power, Load
-// impedance, Mismatch uncertainty, Adding levels, Gain or loss and Field strength. Each is a
-// page over one calculator of calculators/, through an adapter of its panel interface.
+// The tools of the toolbox, in the order of its list: Reflection and power, Load impedance,
+// Mismatch uncertainty, Adding levels, Gain or loss, Field strength, Wavelength, Antenna
+// factor, EIRP and field and Path loss. Each is a page over one calculator of calculators/,
+// through an adapter of its panel interface.
 #pragma once
 
 #include <QStringList>
@@ -12,7 +13,7 @@
 
 namespace ombrix::toolbox {
 
-// The tools' places in the list, and their shortcuts Ctrl+1 to Ctrl+6.
+// The tools' places in the list; the first nine have the shortcuts Ctrl+1 to Ctrl+9.
 enum Tool : int {
   kReflectionTool,
   kLoadTool,
@@ -20,8 +21,12 @@ enum Tool : int {
   kLevelSumTool,
   kLevelGainTool,
   kFieldTool,
+  kWaveTool,
+  kAntennaTool,
+  kEirpTool,
+  kLinkTool,
 };
-inline constexpr int kToolCount = 6;
+inline constexpr int kToolCount = 10;
 
 // Fills the name lists the calculators show and builds the pages; the window owns them.
 std::vector<ToolPage*> MakeTools();
@@ -32,11 +37,19 @@ ToolPage* MakeMismatchTool();
 ToolPage* MakeLevelSumTool();
 ToolPage* MakeLevelGainTool();
 ToolPage* MakeFieldTool();
+ToolPage* MakeWaveTool();
+ToolPage* MakeAntennaTool();
+ToolPage* MakeEirpTool();
+ToolPage* MakeLinkTool();
 
 // Helpers the tools share.
 ResultName ToResultName(const RowName& row);
 QStringList LevelUnitList();                   // the 18 level units, for a list to choose from
 std::vector<ResultName> LevelResults();        // the 18 level rows
 inline constexpr int kLevelResultColumns = 2;  // the decibel units beside the linear ones
+QStringList FrequencyUnitList();               // Hz, kHz, MHz and GHz
+QStringList LengthUnitList();                  // mm, cm, m and km
+QStringList PowerUnitList();                   // dBm, dBW, mW and W
+int PowerUnitAt(int index);  // the LevelUnit of the power unit list's item `index`
 
 }  // namespace ombrix::toolbox
