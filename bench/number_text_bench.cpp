@@ -2,6 +2,7 @@
 // the text of N significant digits over the doubles a sweep writes.
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -66,9 +67,26 @@ void BM_SignificantDigitsText(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
 
+// The same texts appended to one line, as a sweep's writer builds its rows.
+void BM_AppendSignificantDigitsText(benchmark::State& state) {
+  ombrix::FormatSettings.DecimalSeparator = '.';
+  const int digits = static_cast<int>(state.range(0));
+  const std::vector<double> values = SweepLikeValues();
+  std::string line;
+  for (auto _ : state) {
+    for (double x : values) {
+      line.clear();
+      ombrix::AppendSignificantDigitsText(line, x, digits);
+      benchmark::DoNotOptimize(line.data());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
+}
+
 BENCHMARK(BM_FormatResult);
 BENCHMARK(BM_PlainNumberText);
 BENCHMARK(BM_Snprintf);
 BENCHMARK(BM_SignificantDigitsText)->Arg(6)->Arg(17);
+BENCHMARK(BM_AppendSignificantDigitsText)->Arg(6)->Arg(17);
 
 }  // namespace
