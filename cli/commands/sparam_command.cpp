@@ -95,7 +95,7 @@ int RunSparam(const SparamRequest& request, int input, OutputChannel& out, Outpu
   }
   const sweeps::SparameterSweep sweep(
       network, {std::get<std::vector<sweeps::Parameter>>(std::move(parameters)), request.band,
-                request.impedance});
+                request.impedance, request.summary});
   if (sweep.PointCount() == 0) {
     err.Write(UsageText({request.context + "--band: no frequency of the file lies in it"}));
     return kUsage;
