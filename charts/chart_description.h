@@ -1,7 +1,9 @@
 // What a chart over a logarithmic frequency axis shows, as plain data without Qt, so that the
 // command line can fill it and hand it to the drawing module it loads (cli/chart_plugin.h):
 //
-//   LogFrequencyChart chart{"radiated emission, 3 m", "level [dBuV/m]"};
+//   LogFrequencyChart chart;
+//   chart.title = "radiated emission, 3 m";
+//   chart.valueAxisTitle = "level [dBuV/m]";
 //   chart.lines.push_back({"level", LineRole::kTrace, scanPoints});
 //   chart.lines.push_back({"CISPR 32 B", LineRole::kLimit, {{30e6, 40}, {230e6, 40},
 //                                                           {230e6, 47}, {1e9, 47}}});
