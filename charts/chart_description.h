@@ -11,6 +11,7 @@
 //   chart.markers.push_back({1, 96.1e6, 37.8});
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>

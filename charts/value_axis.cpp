@@ -9,13 +9,16 @@ namespace ombrix::charts {
 namespace {
 
 constexpr double kMostIntervals = 8;  // between the least and the greatest value
+constexpr double kNarrowest = 1e-9;   // the least range, relative to the values
 
 }  // namespace
 
 ValueAxis ValueAxis::Spanning(double least, double greatest, double bottom, double top) {
+  if (std::isnan(least) || std::isnan(greatest)) least = greatest = 0;
   least = std::clamp(least, -kLargestValue, kLargestValue);
   greatest = std::clamp(greatest, -kLargestValue, kLargestValue);
-  if (!(greatest > least)) {
+  // A range too narrow for its magnitude counts as a single value.
+  if (!(greatest - least > kNarrowest * std::max({1.0, std::abs(least), std::abs(greatest)}))) {
     least -= 5;
     greatest = least + 10;
   }

@@ -15,8 +15,8 @@ namespace ombrix::charts {
 
 class ValueAxis {
  public:
-  // Values beyond ±kLargestValue count as that; an empty or single-valued range becomes the
-  // ten units around it.
+  // Values beyond ±kLargestValue count as that; an empty range, or one narrower than a
+  // billionth of its values, becomes the ten units around its least value.
   static constexpr double kLargestValue = 1e9;
 
   static ValueAxis Spanning(double least, double greatest, double bottom, double top);

@@ -1,6 +1,7 @@
 #include "cli/chart_plugin.h"
 
 #include <array>
+#include <cfenv>
 #include <system_error>
 
 #include <dlfcn.h>
@@ -53,9 +54,14 @@ std::optional<std::string> WriteChartWithModuleAt(const std::vector<std::filesys
     return context + module->string() + " belongs to another version of ombrix (it has no " +
            charts::kWriteChartEntry + ")";
 
+  // The drawing leaves the program's floating-point unit as it found it: control words and
+  // flags.
+  std::fenv_t environment;
+  std::fegetenv(&environment);
   std::array<char, kErrorRoom> message{};
-  if (write(&chart, path.c_str(), message.data(), message.size()) != 0)
-    return std::string(message.data());
+  const int status = write(&chart, path.c_str(), message.data(), message.size());
+  std::fesetenv(&environment);
+  if (status != 0) return std::string(message.data());
   return std::nullopt;
 }
 
