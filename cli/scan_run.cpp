@@ -1,13 +1,18 @@
 #include "cli/scan_run.h"
 
+#include <cmath>
+#include <filesystem>
+#include <limits>
 #include <variant>
 
 #include "arithmetic/number_text.h"
+#include "cli/chart_plugin.h"
 #include "cli/command_words.h"
 #include "cli/exit_status.h"
 #include "cli/file_errors.h"
 #include "cli/invocation.h"
 #include "cli/number_words.h"
+#include "cli/scan_chart.h"
 #include "cli/scan_writers.h"
 #include "sweeps/builtin_limits.h"
 #include "sweeps/emission_scan.h"
@@ -112,6 +117,28 @@ std::vector<std::string> LimitNames(const sweeps::EmissionScan& scan) {
   return names;
 }
 
+std::string ChartTitle(const ScanRequest& request) {
+  std::string title = request.file == kStandardInput
+                          ? std::string(kStandardInputName)
+                          : std::filesystem::path(request.file).filename().string();
+  for (std::size_t i = 0; i < request.limits.size(); ++i)
+    title += (i == 0 ? " against " : ", ") + request.limits[i];
+  return title;
+}
+
+// The exit status of writing the picture: 0, or 74 after saying why it was not written.
+int WritePicture(const ScanRequest& request, const sweeps::EmissionScan& scan,
+                 std::vector<charts::ChartPoint> trace, std::span<const ScanPeak> peaks,
+                 OutputChannel& err) {
+  const charts::LogFrequencyChart chart =
+      ScanChart(scan, ChartTitle(request), std::move(trace), peaks, request.requiredMargin);
+  if (const std::optional<std::string> error = WriteChart(chart, *request.plot)) {
+    err.Write("ombrix: " + *error + "\n");
+    return kInputOutput;
+  }
+  return kSuccess;
+}
+
 }  // namespace
 
 int RunScan(const ScanRequest& request, int input, OutputChannel& out, OutputChannel& err) {
@@ -122,11 +149,17 @@ int RunScan(const ScanRequest& request, int input, OutputChannel& out, OutputCha
       request.format, LevelUnitNames.Name(request.unit), LimitNames(scan), request.digits, out);
   sweeps::ScanJudgement judgement(scan, request.requiredMargin);
   sweeps::ScanPoint point;
+  std::vector<charts::ChartPoint> trace;
+  if (request.plot) trace.reserve(scan.PointCount());
   bool failed = false;
   for (std::size_t index = 0; index < scan.PointCount() && !out.Failed(); ++index) {
     scan.Evaluate(index, point);
     writer->Point(point);
     judgement.Add(point);
+    if (request.plot) {
+      trace.push_back({static_cast<double>(point.frequency),
+                       point.level.value_or(std::numeric_limits<double>::quiet_NaN())});
+    }
     if (!point.failure.empty()) {
       err.Write("ombrix: " + Shown(request.file) + ": no level at " +
                 PlainNumberText(point.frequency) + " Hz: " + point.failure + "\n");
@@ -134,8 +167,11 @@ int RunScan(const ScanRequest& request, int input, OutputChannel& out, OutputCha
     }
   }
   const std::vector<sweeps::LimitVerdict> verdicts = judgement.Verdicts();
-  writer->Peaks(FindPeaks(scan, judgement, request));
+  const std::vector<ScanPeak> peaks = FindPeaks(scan, judgement, request);
+  writer->Peaks(peaks);
   writer->Verdicts(verdicts);
+  if (request.plot && WritePicture(request, scan, std::move(trace), peaks, err) != kSuccess)
+    return kInputOutput;
   return failed ? kFloatingPoint : VerdictStatus(verdicts);
 }
 

@@ -29,13 +29,14 @@ struct ScanRequest {
   sweeps::Detector detector = sweeps::Detector::kPeak;
   std::size_t peaks = 10;
   double peakWidthPercent = 1;
+  std::optional<std::string> plot;  // a picture's path, .svg or .png
   int digits = 6;
   OutputFormat format = OutputFormat::kText;
 };
 
 // The exit status: 3 where a point has no level, else 1 where a limit is exceeded, 4 where
 // one is met by less than the required margin, 0 where all pass; 2 for a scan that cannot be
-// judged as asked, 65 and 66 for a file refused.
+// judged as asked, 65 and 66 for a file refused, 74 where the picture cannot be written.
 int RunScan(const ScanRequest& request, int input, OutputChannel& out, OutputChannel& err);
 
 }  // namespace ombrix::cli

@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "charts/chart_description.h"
 #include "cli/command_words.h"
 #include "cli/commands/level_unit_words.h"
 #include "cli/number_words.h"
@@ -61,6 +62,7 @@ class ScanCommand final : public Subcommand {
     AddValueOption(command, "--detector", detector_, "pk|qp|av");
     AddValueOption(command, "--peaks", peaks_, "N");
     AddValueOption(command, "--peak-width", peakWidth_, "PERCENT");
+    AddValueOption(command, "--plot", plot_, "FILE");
   }
 
   SubcommandReading Read(const CLI::App& command, const std::string& context,
@@ -84,7 +86,7 @@ class ScanCommand final : public Subcommand {
     return {{"scan FILE [--unit UNIT] [--impedance Z] [--freq-unit U] [--column N]",
              "     [--factor FILE|DB]... [--gain FILE|DB] [--distance D1 D2]",
              "     [--limit NAME|FILE]... [--margin DB] [--detector pk|qp|av]",
-             "     [--peaks N] [--peak-width PERCENT]"},
+             "     [--peaks N] [--peak-width PERCENT] [--plot FILE.svg|FILE.png]"},
             {"an emission scan of (frequency, level) rows judged against limit lines:",
              "the reading in dBuV (other units converted at --impedance), plus every",
              "--factor, minus the preamplifier --gain, a table's dB between its points",
@@ -105,7 +107,8 @@ class ScanCommand final : public Subcommand {
              {"--margin DB", "the margin required below each limit (0)"},
              {"--detector DET", "the scan's detector: pk, qp or av (pk)"},
              {"--peaks N", "the count of peaks listed (10)"},
-             {"--peak-width P", "each peak the worst within P % of its frequency (1)"}},
+             {"--peak-width P", "each peak the worst within P % of its frequency (1)"},
+             {"--plot FILE", "draws the level, limits and peaks into an .svg or .png"}},
             "ombrix scan scan.csv --factor antenna.csv --limit cispr32-b-radiated-3m",
             "A FILE of - reads the scan from standard input."};
   }
@@ -129,6 +132,7 @@ class ScanCommand final : public Subcommand {
   std::string detector_;
   std::string peaks_;
   std::string peakWidth_;
+  std::string plot_;
 };
 
 UsageError Expected(const std::string& context, std::string_view option, std::string_view word,
@@ -194,6 +198,11 @@ std::optional<UsageError> ScanCommand::ReadJudging(const CLI::App& command,
     if (!width || *width >= 100)
       return Expected(context, "--peak-width", peakWidth_, "a percentage from 0 to below 100");
     request.peakWidthPercent = static_cast<double>(*width);
+  }
+  if (command.count("--plot") > 0) {
+    if (!charts::ChartFormatOf(plot_))
+      return Expected(context, "--plot", plot_, "a picture's name ending in .svg or .png");
+    request.plot = plot_;
   }
   return std::nullopt;
 }

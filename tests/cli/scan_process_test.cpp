@@ -108,6 +108,17 @@ TEST_F(ScanProcessTest, ReadsAScanFromStandardInputAndAUserLimitFile) {
   EXPECT_EQ(run.out[2], "300000000\t44.0000\t0\t44.0000\t35.0000\t-9.00000");
 }
 
+TEST_F(ScanProcessTest, DrawsThePictureAskedForAndRefusesAnotherKind) {
+  const std::string picture = (Directory() / "scan.svg").string();
+  const ProcessRun run = Ombrix({"scan", File("scan.csv", kScan), "--limit",
+                                 "cispr32-b-radiated-3m", "--margin", "6", "--plot", picture});
+  EXPECT_EQ(run.status, 4) << run.err;
+  const std::string svg = ombrix_process::ReadFile(picture);
+  EXPECT_THAT(svg, HasSubstr("scan.csv against cispr32-b-radiated-3m"));
+  EXPECT_THAT(svg, HasSubstr("cispr32-b-radiated-3m - 6 dB"));
+  EXPECT_EQ(Ombrix({"scan", File("scan.csv", kScan), "--plot", "scan.jpg"}).status, 64);
+}
+
 TEST_F(ScanProcessTest, LimitsListsEachBuiltInLimitWithItsRange) {
   const ProcessRun run = Ombrix({"limits"});
   EXPECT_EQ(run.status, 0) << run.err;
