@@ -20,7 +20,7 @@ struct PadTransfer {
 };
 
 PadTransfer Transfer(PadForm form, const PadResistors& pad, long double z) {
-  if (form == PadForm::kPi) {
+  if (form == PadForm::kPiPad) {
     // shunt, series, shunt: the output shunt parallels the load.
     const long double loaded = Parallel(pad.shunt, z);
     const long double beyondShunt = Add(pad.series, loaded);
@@ -42,7 +42,7 @@ PadResistors PadOfAttenuation(PadForm form, long double attenuationDb, long doub
   const long double k = PowerOfTen(Div(attenuationDb, 20));
   const long double ratio = Div(Add(k, 1), Sub(k, 1));  // (K + 1)/(K − 1)
   const long double span = Sub(k, Div(1, k));           // (K² − 1)/K
-  if (form == PadForm::kPi) return {Mul(impedance, ratio), Div(Mul(impedance, span), 2)};
+  if (form == PadForm::kPiPad) return {Mul(impedance, ratio), Div(Mul(impedance, span), 2)};
   return {Div(Mul(2, impedance), span), Div(impedance, ratio)};
 }
 

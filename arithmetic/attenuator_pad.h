@@ -9,7 +9,7 @@
 
 namespace ombrix {
 
-enum class PadForm { kPi, kT };
+enum class PadForm { kPiPad, kTPad };
 
 // The resistors of a symmetric pad: the two shunts of a Pi (or the one of a T) and the one
 // series resistor of a Pi (or the two of a T) are equal.

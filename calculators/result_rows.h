@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "arithmetic/float_model.h"
 #include "arithmetic/number_text.h"
 
 namespace ombrix {
@@ -35,5 +36,12 @@ class ResultPanel {
 // computation left no value.
 std::string RowText(const ResultFormat& format, const std::optional<double>& value,
                     std::string_view unit);
+
+// A row's value: the computation's extended result rounded once to double, or nothing where
+// the computation fails.
+template <typename Computation>
+std::optional<double> GuardedRowValue(Computation&& computation) {
+  return ValueOrNothing([&] { return RoundToDouble(computation()); });
+}
 
 }  // namespace ombrix

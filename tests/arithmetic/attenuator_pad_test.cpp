@@ -26,14 +26,14 @@ class PadResistorsTest : public testing::TestWithParam<PadCase> {};
 
 TEST_P(PadResistorsTest, MatchFiftyOhms) {
   const PadCase& c = GetParam();
-  const PadResistors pi = PadOfAttenuation(PadForm::kPi, c.attenuationDb, 50);
-  const PadResistors t = PadOfAttenuation(PadForm::kT, c.attenuationDb, 50);
+  const PadResistors pi = PadOfAttenuation(PadForm::kPiPad, c.attenuationDb, 50);
+  const PadResistors t = PadOfAttenuation(PadForm::kTPad, c.attenuationDb, 50);
   EXPECT_PRED3(Within, pi.shunt, c.piShunt, 1e-13L);
   EXPECT_PRED3(Within, pi.series, c.piSeries, 1e-13L);
   EXPECT_PRED3(Within, t.series, c.tSeries, 1e-13L);
   EXPECT_PRED3(Within, t.shunt, c.tShunt, 1e-13L);
   // The exact resistors give the attenuation asked for and a perfect match.
-  for (const auto& [form, pad] : {std::pair{PadForm::kPi, pi}, std::pair{PadForm::kT, t}}) {
+  for (const auto& [form, pad] : {std::pair{PadForm::kPiPad, pi}, std::pair{PadForm::kTPad, t}}) {
     EXPECT_PRED3(Within, PadAttenuation(form, pad, 50), c.attenuationDb, 1e-15L);
     EXPECT_GT(PadReturnLoss(form, pad, 50), 150);
   }
@@ -82,29 +82,29 @@ TEST_P(RoundedPadTest, GivesTheAttenuationAndMatchOfItsResistors) {
 
 INSTANTIATE_TEST_SUITE_P(
     Series, RoundedPadTest,
-    testing::Values(RoundedPadCase{"pi_3_dB_e24", PadForm::kPi, ResistorSeries::kE24, 3, 300, 18,
+    testing::Values(RoundedPadCase{"pi_3_dB_e24", PadForm::kPiPad, ResistorSeries::kE24, 3, 300, 18,
                                    2.994643199L, 44.57826812L},
-                    RoundedPadCase{"pi_6_dB_e24", PadForm::kPi, ResistorSeries::kE24, 6, 150, 36,
+                    RoundedPadCase{"pi_6_dB_e24", PadForm::kPiPad, ResistorSeries::kE24, 6, 150, 36,
                                    5.90400904L, 43.40523431L},
-                    RoundedPadCase{"pi_10_dB_e24", PadForm::kPi, ResistorSeries::kE24, 10, 100, 68,
-                                   9.62885257L, 49.62885257L},
-                    RoundedPadCase{"pi_20_dB_e24", PadForm::kPi, ResistorSeries::kE24, 20, 62, 240,
-                                   19.68000289L, 49.39587768L},
-                    RoundedPadCase{"t_3_dB_e24", PadForm::kT, ResistorSeries::kE24, 3, 150, 8.2L,
+                    RoundedPadCase{"pi_10_dB_e24", PadForm::kPiPad, ResistorSeries::kE24, 10, 100,
+                                   68, 9.62885257L, 49.62885257L},
+                    RoundedPadCase{"pi_20_dB_e24", PadForm::kPiPad, ResistorSeries::kE24, 20, 62,
+                                   240, 19.68000289L, 49.39587768L},
+                    RoundedPadCase{"t_3_dB_e24", PadForm::kTPad, ResistorSeries::kE24, 3, 150, 8.2L,
                                    2.859146142L, 57.67682926L},
-                    RoundedPadCase{"t_6_dB_e24", PadForm::kT, ResistorSeries::kE24, 6, 68, 16,
+                    RoundedPadCase{"t_6_dB_e24", PadForm::kTPad, ResistorSeries::kE24, 6, 68, 16,
                                    5.847727846L, 45.84772785L},
-                    RoundedPadCase{"t_10_dB_e24", PadForm::kT, ResistorSeries::kE24, 10, 36, 27,
+                    RoundedPadCase{"t_10_dB_e24", PadForm::kTPad, ResistorSeries::kE24, 10, 36, 27,
                                    10.06748986L, 36.43261781L},
-                    RoundedPadCase{"t_20_dB_e24", PadForm::kT, ResistorSeries::kE24, 20, 10, 39,
+                    RoundedPadCase{"t_20_dB_e24", PadForm::kTPad, ResistorSeries::kE24, 20, 10, 39,
                                    19.73633009L, 33.75926856L},
-                    RoundedPadCase{"pi_6_dB_e96", PadForm::kPi, ResistorSeries::kE96, 6, 150, 37.4L,
-                                   6.012875689L, 67.03592614L},
-                    RoundedPadCase{"pi_10_dB_e96", PadForm::kPi, ResistorSeries::kE96, 10, 95.3L,
+                    RoundedPadCase{"pi_6_dB_e96", PadForm::kPiPad, ResistorSeries::kE96, 6, 150,
+                                   37.4L, 6.012875689L, 67.03592614L},
+                    RoundedPadCase{"pi_10_dB_e96", PadForm::kPiPad, ResistorSeries::kE96, 10, 95.3L,
                                    71.5L, 10.06692509L, 53.84226002L},
-                    RoundedPadCase{"t_3_dB_e96", PadForm::kT, ResistorSeries::kE96, 3, 143, 8.45L,
-                                   2.971493342L, 64.56909982L},
-                    RoundedPadCase{"t_20_dB_e96", PadForm::kT, ResistorSeries::kE96, 20, 10.2L,
+                    RoundedPadCase{"t_3_dB_e96", PadForm::kTPad, ResistorSeries::kE96, 3, 143,
+                                   8.45L, 2.971493342L, 64.56909982L},
+                    RoundedPadCase{"t_20_dB_e96", PadForm::kTPad, ResistorSeries::kE96, 20, 10.2L,
                                    41.2L, 19.98117722L, 48.57581409L}),
     [](const testing::TestParamInfo<RoundedPadCase>& row) { return row.param.name; });
 

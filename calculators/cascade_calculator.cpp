@@ -1,0 +1,137 @@
+#include "calculators/cascade_calculator.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "arithmetic/float_model.h"
+#include "arithmetic/noise_cascade.h"
+#include "arithmetic/thermal_noise.h"
+#include "calculators/entry_reading.h"
+
+namespace ombrix {
+namespace {
+
+constexpr std::array<RowName, kCascadeOutputInterceptRow + 1> kRowNames = {{
+    {"total gain", "dB"},
+    {"noise figure", "dB"},
+    {"noise temperature", "K"},
+    {"input IP3", "dBm"},
+    {"output IP3", "dBm"},
+}};
+
+bool IsBlank(const std::string& text) {
+  return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+// The first stage whose noise figure is blank, with the status saying so.
+const TextField* StageWithoutNoiseFigure(CascadePanel& panel) {
+  for (int stage = 0; stage < panel.StageCount(); ++stage) {
+    TextField& figure = panel.NoiseFigureEntry(stage);
+    if (IsBlank(figure.Text())) {
+      panel.Status().SetText("Noise figure required");
+      return &figure;
+    }
+  }
+  return nullptr;
+}
+
+// The first stage whose noise figure is below 0 dB, with the status saying so; an accepted
+// chain clears the status.
+const TextField* StageBelowNoNoise(CascadePanel& panel, const std::vector<CascadeStage>& stages) {
+  for (std::size_t stage = 0; stage < stages.size(); ++stage) {
+    if (!(stages[stage].noiseFigureDb >= 0)) {
+      panel.Status().SetText("Noise figure >=0 required");
+      return &panel.NoiseFigureEntry(static_cast<int>(stage));
+    }
+  }
+  panel.Status().SetText("");
+  return nullptr;
+}
+
+void ShowRow(CascadePanel& panel, int row, std::string_view unit,
+             const std::optional<double>& value) {
+  panel.Result(row).SetText(RowText(panel.Format(), value, unit));
+  panel.ResultValue(row, value);
+}
+
+}  // namespace
+
+RowName CascadeRowName(int row) {
+  return kRowNames.at(static_cast<std::size_t>(row));
+}
+
+std::string StageShareQuantity(int stage) {
+  return "stage " + std::to_string(stage + 1) + " noise contribution";
+}
+
+ActionOutcome CalculateCascade(CascadePanel& panel) {
+  const int stageCount = panel.StageCount();
+  const bool hasIntercepts = panel.HasIntercepts();
+  for (int row = 0; row < CascadeRowCount(stageCount, hasIntercepts); ++row)
+    panel.Result(row).SetText("");
+  FormatSettings.DecimalSeparator = '.';
+
+  if (stageCount == 0) {
+    panel.Status().SetText("No stage to cascade");
+    return {ActionOutcome::Ending::kRefused, {}};
+  }
+  if (const TextField* refused = StageWithoutNoiseFigure(panel)) {
+    return {ActionOutcome::Ending::kRefused, {}, refused};
+  }
+  EntryReading reading(panel.MessageBox());
+  std::vector<std::optional<long double>> entries;
+  for (int stage = 0; stage < stageCount; ++stage) {
+    entries.push_back(reading.Read(panel.GainEntry(stage)));
+    entries.push_back(reading.Read(panel.NoiseFigureEntry(stage)));
+    if (hasIntercepts) entries.push_back(reading.Read(panel.InterceptEntry(stage)));
+  }
+  if (!reading.Complete()) return reading.Failure();
+
+  const std::size_t perStage = hasIntercepts ? 3 : 2;
+  std::vector<CascadeStage> stages;
+  std::vector<long double> intercepts;
+  for (int stage = 0; stage < stageCount; ++stage) {
+    const std::size_t first = static_cast<std::size_t>(stage) * perStage;
+    stages.push_back({*entries[first], *entries[first + 1]});
+    if (hasIntercepts) intercepts.push_back(*entries[first + 2]);
+  }
+  if (const TextField* refused = StageBelowNoNoise(panel, stages)) {
+    return {ActionOutcome::Ending::kRefused, {}, refused};
+  }
+  for (int stage = 0; stage < stageCount; ++stage) {
+    const auto index = static_cast<std::size_t>(stage);
+    EchoEntry(panel.GainEntry(stage), stages[index].gainDb);
+    EchoEntry(panel.NoiseFigureEntry(stage), stages[index].noiseFigureDb);
+    if (hasIntercepts) EchoEntry(panel.InterceptEntry(stage), intercepts[index]);
+    // The entries are stored as doubles.
+    stages[index] = {RoundToDouble(stages[index].gainDb),
+                     RoundToDouble(stages[index].noiseFigureDb)};
+    if (hasIntercepts) intercepts[index] = RoundToDouble(intercepts[index]);
+  }
+
+  ShowRow(panel, kCascadeGainRow, CascadeRowName(kCascadeGainRow).unit,
+          GuardedRowValue([&] { return CascadeGain(stages); }));
+  ShowRow(panel, kCascadeNoiseFigureRow, CascadeRowName(kCascadeNoiseFigureRow).unit,
+          GuardedRowValue([&] { return NoiseFigureOfFactor(CascadeNoiseFactor(stages)); }));
+  ShowRow(panel, kCascadeNoiseTemperatureRow, CascadeRowName(kCascadeNoiseTemperatureRow).unit,
+          GuardedRowValue([&] { return NoiseTemperatureOfFactor(CascadeNoiseFactor(stages)); }));
+  if (hasIntercepts) {
+    ShowRow(panel, kCascadeInputInterceptRow, CascadeRowName(kCascadeInputInterceptRow).unit,
+            GuardedRowValue([&] { return CascadeInputIntercept(stages, intercepts); }));
+    ShowRow(panel, kCascadeOutputInterceptRow, CascadeRowName(kCascadeOutputInterceptRow).unit,
+            GuardedRowValue([&] {
+              return Add(CascadeInputIntercept(stages, intercepts), CascadeGain(stages));
+            }));
+  }
+  const int firstShare = FirstStageShareRow(hasIntercepts);
+  for (int stage = 0; stage < stageCount; ++stage) {
+    ShowRow(panel, firstShare + stage, kStageShareUnit, GuardedRowValue([&] {
+              return StageNoiseShare(stages, static_cast<std::size_t>(stage));
+            }));
+  }
+  return {};
+}
+
+}  // namespace ombrix
