@@ -80,8 +80,9 @@ std::string HelpText() {
   }
   return text +
          "A VALUE of - (for gain and mismatch: - -, for load: - or - -, for sum: - for each\n"
-         "VALUE) reads one entry (a pair, a row) per line of standard input and prints one\n"
-         "line of results per line, separated by tabs. A line longer than " +
+         "VALUE; a BANDWIDTH of noise, a DB or --to Z2 of pad; for cascade: -:- or -:-:- for\n"
+         "each stage) reads one entry (a pair, a row) per line of standard input and prints\n"
+         "one line of results per line, separated by tabs. A line longer than " +
          std::to_string(kLongestLine) +
          " bytes is\n"
          "refused, and the batch goes on.\n"

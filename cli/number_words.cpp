@@ -1,24 +1,10 @@
 #include "cli/number_words.h"
 
-#include <array>
-#include <utility>
-
 #include "arithmetic/float_model.h"
 #include "cli/word_spelling.h"
 #include "entry/number_entry.h"
 
 namespace ombrix::cli {
-namespace {
-
-// Longest first, so that "Hz" is tried only once the prefixed units have not matched.
-constexpr std::array<std::pair<std::string_view, long double>, 4> kUnits{{
-    {"kHz", 1e3L},
-    {"MHz", 1e6L},
-    {"GHz", 1e9L},
-    {"Hz", 1},
-}};
-
-}  // namespace
 
 std::optional<long double> ReadNumber(std::string_view word) {
   return ValueOrNothing([word]() -> std::optional<long double> {
@@ -29,19 +15,25 @@ std::optional<long double> ReadNumber(std::string_view word) {
       .value_or(std::nullopt);
 }
 
-std::optional<long double> ReadFrequency(std::string_view word) {
-  long double scale = 1;
-  for (const auto& [unit, unitScale] : kUnits) {
-    if (word.size() > unit.size() &&
-        EqualIgnoringCase(word.substr(word.size() - unit.size()), unit)) {
-      word.remove_suffix(unit.size());
-      scale = unitScale;
-      break;
+FrequencyWord SplitFrequencyUnit(std::string_view word) {
+  // The prefixed units first, so that "Hz" is tried only once they have not matched.
+  for (int unit = kFrequencyUnitCount - 1; unit >= 0; --unit) {
+    const std::string_view name = kFrequencyUnits[static_cast<std::size_t>(unit)].name;
+    if (word.size() > name.size() &&
+        EqualIgnoringCase(word.substr(word.size() - name.size()), name)) {
+      return {word.substr(0, word.size() - name.size()), static_cast<FrequencyUnit>(unit)};
     }
   }
-  const std::optional<long double> number = ReadNumber(word);
+  return {word, kHertz};
+}
+
+std::optional<long double> ReadFrequency(std::string_view word) {
+  const FrequencyWord frequency = SplitFrequencyUnit(word);
+  const std::optional<long double> number = ReadNumber(frequency.number);
   if (!number) return std::nullopt;
-  return ValueOrNothing([&] { return Mul(*number, scale); });
+  return ValueOrNothing([&] {
+    return Mul(*number, kFrequencyUnits[static_cast<std::size_t>(frequency.unit)].hertz);
+  });
 }
 
 }  // namespace ombrix::cli

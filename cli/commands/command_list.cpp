@@ -1,10 +1,13 @@
 #include "cli/commands/command_list.h"
 
+#include "cli/commands/cascade_command.h"
 #include "cli/commands/field_command.h"
 #include "cli/commands/gain_command.h"
 #include "cli/commands/level_command.h"
 #include "cli/commands/load_command.h"
 #include "cli/commands/mismatch_command.h"
+#include "cli/commands/noise_command.h"
+#include "cli/commands/pad_command.h"
 #include "cli/commands/reflect_command.h"
 #include "cli/commands/sparam_command.h"
 #include "cli/commands/sum_command.h"
@@ -20,6 +23,9 @@ std::vector<std::unique_ptr<Subcommand>> MakeSubcommands() {
   commands.push_back(MakeMismatchCommand());
   commands.push_back(MakeSumCommand());
   commands.push_back(MakeFieldCommand());
+  commands.push_back(MakeNoiseCommand());
+  commands.push_back(MakeCascadeCommand());
+  commands.push_back(MakePadCommand());
   commands.push_back(MakeSparamCommand());
   return commands;
 }
