@@ -1,5 +1,5 @@
-# bash completion for ombrix(1): commands, options, units, reflection kinds, formats and
-# Touchstone files.
+# bash completion for ombrix(1): commands, options, units, reflection kinds, formats, resistor
+# series and Touchstone files.
 
 _ombrix() {
   local cur prev words cword
@@ -18,6 +18,13 @@ _ombrix() {
     --impedance | --digits | --gain | --af | --cable | --z0 | --param | --band | --ports)
       return
       ;;
+    --nf | --factor | --te | --snr | --temperature | --to)
+      return
+      ;;
+    --series)
+      COMPREPLY=($(compgen -W 'E24 E96' -- "$cur"))
+      return
+      ;;
   esac
   if [[ $cur == --format=* ]]; then
     COMPREPLY=($(compgen -W "$formats" -- "${cur#--format=}"))
@@ -29,6 +36,7 @@ _ombrix() {
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
       --impedance | --format | --digits | --gain | --af | --cable | --z0 | --param | --ports) ((i++)) ;;
+      --nf | --factor | --te | --snr | --temperature | --series | --to) ((i++)) ;;
       --band) ((i += 2)) ;;
       --*) ;;
       *)
@@ -42,7 +50,7 @@ _ombrix() {
   done
 
   if [[ -z $command ]]; then
-    COMPREPLY=($(compgen -W 'level gain reflect load mismatch sum field sparam --help --version' -- "$cur"))
+    COMPREPLY=($(compgen -W 'level gain reflect load mismatch sum field noise cascade pad sparam --help --version' -- "$cur"))
     return
   fi
   if [[ $cur == --* ]]; then
@@ -55,6 +63,9 @@ _ombrix() {
       mismatch) COMPREPLY=($(compgen -W "--coef $common" -- "$cur")) ;;
       field) COMPREPLY=($(compgen -W "--af --cable --gain --impedance --z0 $common" -- "$cur")) ;;
       sparam) COMPREPLY=($(compgen -W "--param --band --summary --impedance --ports $common" -- "$cur")) ;;
+      noise) COMPREPLY=($(compgen -W "--nf --factor --te --snr --temperature $common" -- "$cur")) ;;
+      cascade) COMPREPLY=($(compgen -W "$common" -- "$cur")) ;;
+      pad) COMPREPLY=($(compgen -W "--impedance --series --to $common" -- "$cur")) ;;
     esac
     return
   fi

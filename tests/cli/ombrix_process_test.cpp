@@ -317,8 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UsageCase{"no_command",
                   {},
-                  "ombrix: missing command: level, gain, reflect, load, mismatch, sum, field or "
-                  "sparam"},
+                  "ombrix: missing command: level, gain, reflect, load, mismatch, sum, field, "
+                  "noise, cascade, pad or sparam"},
         UsageCase{"unknown_command", {"convert", "1"}, "ombrix: convert: unknown command"},
         UsageCase{"command_in_other_case", {"Load", "50"}, "ombrix: Load: did you mean load?"},
         UsageCase{"unknown_program_option", {"--verbose"}, "ombrix: --verbose: unknown option"},
