@@ -9,7 +9,8 @@ std::vector<ToolPage*> MakeTools() {
   InitLevelUnits();
   InitReflectionLists();
   return {MakeReflectionTool(), MakeLoadTool(),      MakeMismatchTool(),
-          MakeLevelSumTool(),   MakeLevelGainTool(), MakeFieldTool()};
+          MakeLevelSumTool(),   MakeLevelGainTool(), MakeFieldTool(),
+          MakeNoiseTool(),      MakeCascadeTool(),   MakePadTool()};
 }
 
 ResultName ToResultName(const RowName& row) {

@@ -1,6 +1,7 @@
-// The six tools of the toolbox, in the order of its list: Reflection and power, Load
-// impedance, Mismatch uncertainty, Adding levels, Gain or loss and Field strength. Each is a
-// page over one calculator of calculators/, through an adapter of its panel interface.
+// The tools of the toolbox, in the order of its list: Reflection and power, Load impedance,
+// Mismatch uncertainty, Adding levels, Gain or loss, Field strength, Noise and sensitivity,
+// Cascaded stages and Attenuator pads. Each is a page over one calculator of calculators/,
+// through an adapter of its panel interface.
 #pragma once
 
 #include <QStringList>
@@ -12,7 +13,7 @@
 
 namespace ombrix::toolbox {
 
-// The tools' places in the list, and their shortcuts Ctrl+1 to Ctrl+6.
+// The tools' places in the list, and their shortcuts Ctrl+1 to Ctrl+9.
 enum Tool : int {
   kReflectionTool,
   kLoadTool,
@@ -20,8 +21,11 @@ enum Tool : int {
   kLevelSumTool,
   kLevelGainTool,
   kFieldTool,
+  kNoiseTool,
+  kCascadeTool,
+  kPadTool,
 };
-inline constexpr int kToolCount = 6;
+inline constexpr int kToolCount = 9;
 
 // Fills the name lists the calculators show and builds the pages; the window owns them.
 std::vector<ToolPage*> MakeTools();
@@ -32,6 +36,9 @@ ToolPage* MakeMismatchTool();
 ToolPage* MakeLevelSumTool();
 ToolPage* MakeLevelGainTool();
 ToolPage* MakeFieldTool();
+ToolPage* MakeNoiseTool();
+ToolPage* MakeCascadeTool();
+ToolPage* MakePadTool();
 
 // Helpers the tools share.
 ResultName ToResultName(const RowName& row);
