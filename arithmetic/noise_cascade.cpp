@@ -7,46 +7,48 @@
 namespace ombrix {
 namespace {
 
-// The sum of the gains in dB of the stages before `end`.
-long double GainBefore(std::span<const CascadeStage> stages, std::size_t end) {
-  long double gainDb = 0;
-  for (std::size_t stage = 0; stage < end; ++stage)
-    gainDb = Add(gainDb, stages[stage].gainDb);
-  return gainDb;
-}
-
-long double ExcessNoise(std::span<const CascadeStage> stages) {
-  long double excess = 0;
-  for (std::size_t stage = 0; stage < stages.size(); ++stage)
-    excess = Add(excess, StageExcessNoise(stages, stage));
-  return excess;
+long double Sum(std::span<const long double> parts) {
+  long double sum = 0;
+  for (const long double part : parts)
+    sum = Add(sum, part);
+  return sum;
 }
 
 }  // namespace
 
 long double CascadeGain(std::span<const CascadeStage> stages) {
-  return GainBefore(stages, stages.size());
+  long double gainDb = 0;
+  for (const CascadeStage& stage : stages)
+    gainDb = Add(gainDb, stage.gainDb);
+  return gainDb;
 }
 
-long double StageExcessNoise(std::span<const CascadeStage> stages, std::size_t stage) {
-  const long double excess = Sub(NoiseFactorOfFigure(stages[stage].noiseFigureDb), 1);
-  if (stage == 0) return excess;
-  return Div(excess, PowerOfTen(Div(GainBefore(stages, stage), 10)));
+std::vector<long double> ExcessNoiseParts(std::span<const CascadeStage> stages) {
+  std::vector<long double> parts;
+  parts.reserve(stages.size());
+  long double gainBeforeDb = 0;
+  for (const CascadeStage& stage : stages) {
+    const long double excess = Sub(NoiseFactorOfFigure(stage.noiseFigureDb), 1);
+    parts.push_back(parts.empty() ? excess : Div(excess, PowerOfTen(Div(gainBeforeDb, 10))));
+    gainBeforeDb = Add(gainBeforeDb, stage.gainDb);
+  }
+  return parts;
 }
 
-long double CascadeNoiseFactor(std::span<const CascadeStage> stages) {
-  return Add(1, ExcessNoise(stages));
+long double CascadeNoiseFactor(std::span<const long double> parts) {
+  return Add(1, Sum(parts));
 }
 
-long double StageNoiseShare(std::span<const CascadeStage> stages, std::size_t stage) {
-  return Mul(Div(StageExcessNoise(stages, stage), ExcessNoise(stages)), 100);
+long double NoiseShare(std::span<const long double> parts, std::size_t stage) {
+  return Mul(Div(parts[stage], Sum(parts)), 100);
 }
 
 long double CascadeInputIntercept(std::span<const CascadeStage> stages,
                                   std::span<const long double> outputInterceptsDbm) {
   long double inverse = 0;  // 1 / IIP3 in mW⁻¹
+  long double throughDb = 0;
   for (std::size_t stage = 0; stage < stages.size(); ++stage) {
-    const long double throughDb = GainBefore(stages, stage + 1);
+    throughDb = Add(throughDb, stages[stage].gainDb);
     inverse = Add(inverse, PowerOfTen(Div(Sub(throughDb, outputInterceptsDbm[stage]), 10)));
   }
   return Mul(-10, Log10(inverse));

@@ -7,7 +7,9 @@
 //   gain 40 dB, F = 2.3834 (NF 3.772 dB), IIP3 = −10·log10(0.1 + 0.001 + 1) = −0.4179 dBm
 #pragma once
 
+#include <cstddef>
 #include <span>
+#include <vector>
 
 namespace ombrix {
 
@@ -19,14 +21,16 @@ struct CascadeStage {
 // The sum of the gains in dB.
 long double CascadeGain(std::span<const CascadeStage> stages);
 
-// Stage i's part of F − 1: (F_i − 1) / (gain before stage i), linear.
-long double StageExcessNoise(std::span<const CascadeStage> stages, std::size_t stage);
+// Each stage's part of F − 1 in signal order, linear: F1 − 1 for the first stage, and
+// (F_i − 1) / (gain before stage i) for the others.
+std::vector<long double> ExcessNoiseParts(std::span<const CascadeStage> stages);
 
-// The chain's noise factor F, linear: 1 + the sum of the stages' parts.
-long double CascadeNoiseFactor(std::span<const CascadeStage> stages);
+// The chain's noise factor F from the parts, linear: 1 + their sum.
+long double CascadeNoiseFactor(std::span<const long double> parts);
 
-// Stage i's part of F − 1 in %; a chain without excess noise (F = 1) has no shares (EInvalidOp).
-long double StageNoiseShare(std::span<const CascadeStage> stages, std::size_t stage);
+// A part's share of F − 1 in %; a chain without excess noise (F = 1) has no shares
+// (EInvalidOp).
+long double NoiseShare(std::span<const long double> parts, std::size_t stage);
 
 // The input intercept in dBm for the stages' output intercepts `outputInterceptsDbm`, one per
 // stage: the gain through stage i over OIP3_i, in mW⁻¹, summed, as −10·log10 of the sum.

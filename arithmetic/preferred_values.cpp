@@ -1,5 +1,6 @@
 #include "arithmetic/preferred_values.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -30,8 +31,11 @@ long double ScaledByPowerOfTen(long double x, long double exponent) {
 long double NearestInDecades(std::span<const int> decade, long double ohms) {
   const long double first = decade.front();
   const long double next = 10 * first;  // the first value of the next decade
-  // ohms = mantissa · 10^exponent with first <= mantissa < next.
-  long double exponent = std::floor(Log10(Div(ohms, first)));
+  if (!(ohms > 0) || std::isinf(ohms)) throw EInvalidOp();
+  // ohms = mantissa · 10^exponent with first <= mantissa < next. With 2^k <= ohms/first <
+  // 2^(k+1), the exponent is floor(k·log10(2)) or one more.
+  constexpr long double kLog10Of2 = 0.301029995663981195213738894724493027L;
+  long double exponent = std::floor(Mul(std::ilogb(Div(ohms, first)), kLog10Of2));
   long double mantissa = ScaledByPowerOfTen(ohms, -exponent);
   if (mantissa < first) {
     exponent -= 1;
@@ -40,11 +44,10 @@ long double NearestInDecades(std::span<const int> decade, long double ohms) {
     exponent += 1;
     mantissa = ScaledByPowerOfTen(ohms, -exponent);
   }
-  std::size_t above = 1;
-  while (above < decade.size() && decade[above] <= mantissa)
-    ++above;
-  const long double lower = decade[above - 1];
-  const long double upper = above < decade.size() ? decade[above] : next;
+  // The first value above the mantissa, or the end of the decade.
+  const auto above = std::upper_bound(decade.begin() + 1, decade.end(), mantissa);
+  const long double lower = *(above - 1);
+  const long double upper = above != decade.end() ? *above : next;
   const long double nearest = Mul(mantissa, mantissa) < Mul(lower, upper) ? lower : upper;
   return ScaledByPowerOfTen(nearest, exponent);
 }

@@ -10,8 +10,9 @@ namespace ombrix {
 
 enum class ResistorSeries { kExact, kE24, kE96 };
 
-// The value of `series` nearest to `ohms` by ratio, for ohms > 0; kExact keeps ohms. A value
-// halfway by ratio (R² = a·b) goes to the larger one. Raises the failure of the failing step.
+// The value of `series` nearest to `ohms` by ratio; kExact keeps ohms. A value halfway by
+// ratio (R² = a·b) goes to the larger one. An ohms of 0 or less, infinite or NaN has no nearest
+// value (EInvalidOp); otherwise raises the failure of the failing step.
 long double NearestPreferredValue(ResistorSeries series, long double ohms);
 
 }  // namespace ombrix

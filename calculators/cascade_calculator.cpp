@@ -111,24 +111,35 @@ ActionOutcome CalculateCascade(CascadePanel& panel) {
     if (hasIntercepts) intercepts[index] = RoundToDouble(intercepts[index]);
   }
 
+  // The stages' parts of F − 1 serve the noise figure, the noise temperature and the shares.
+  const std::optional<std::vector<long double>> parts =
+      ValueOrNothing([&] { return ExcessNoiseParts(stages); });
+  const auto ofParts = [&parts](auto computation) -> std::optional<double> {
+    if (!parts) return std::nullopt;
+    return GuardedRowValue([&] { return computation(*parts); });
+  };
   ShowRow(panel, kCascadeGainRow, CascadeRowName(kCascadeGainRow).unit,
           GuardedRowValue([&] { return CascadeGain(stages); }));
   ShowRow(panel, kCascadeNoiseFigureRow, CascadeRowName(kCascadeNoiseFigureRow).unit,
-          GuardedRowValue([&] { return NoiseFigureOfFactor(CascadeNoiseFactor(stages)); }));
+          ofParts([](const auto& p) { return NoiseFigureOfFactor(CascadeNoiseFactor(p)); }));
   ShowRow(panel, kCascadeNoiseTemperatureRow, CascadeRowName(kCascadeNoiseTemperatureRow).unit,
-          GuardedRowValue([&] { return NoiseTemperatureOfFactor(CascadeNoiseFactor(stages)); }));
+          ofParts([](const auto& p) { return NoiseTemperatureOfFactor(CascadeNoiseFactor(p)); }));
   if (hasIntercepts) {
+    const std::optional<long double> input =
+        ValueOrNothing([&] { return CascadeInputIntercept(stages, intercepts); });
+    const auto ofInput = [&input](auto computation) -> std::optional<double> {
+      if (!input) return std::nullopt;
+      return GuardedRowValue([&] { return computation(*input); });
+    };
     ShowRow(panel, kCascadeInputInterceptRow, CascadeRowName(kCascadeInputInterceptRow).unit,
-            GuardedRowValue([&] { return CascadeInputIntercept(stages, intercepts); }));
+            ofInput([](long double iip3) { return iip3; }));
     ShowRow(panel, kCascadeOutputInterceptRow, CascadeRowName(kCascadeOutputInterceptRow).unit,
-            GuardedRowValue([&] {
-              return Add(CascadeInputIntercept(stages, intercepts), CascadeGain(stages));
-            }));
+            ofInput([&stages](long double iip3) { return Add(iip3, CascadeGain(stages)); }));
   }
   const int firstShare = FirstStageShareRow(hasIntercepts);
   for (int stage = 0; stage < stageCount; ++stage) {
-    ShowRow(panel, firstShare + stage, kStageShareUnit, GuardedRowValue([&] {
-              return StageNoiseShare(stages, static_cast<std::size_t>(stage));
+    ShowRow(panel, firstShare + stage, kStageShareUnit, ofParts([stage](const auto& p) {
+              return NoiseShare(p, static_cast<std::size_t>(stage));
             }));
   }
   return {};

@@ -47,27 +47,38 @@ const TextField* RefusedEntry(PadPanel& panel, std::optional<long double> attenu
   return nullptr;
 }
 
-long double AttenuatorRowValue(int row, ResistorSeries series, long double attenuation,
-                               long double z) {
-  const PadForm form = row == kTSeriesRow || row == kTShuntRow || row >= kTAttenuationRow
-                           ? PadForm::kTPad
-                           : PadForm::kPiPad;
-  const PadResistors exact = PadOfAttenuation(form, attenuation, z);
-  const PadResistors pad{NearestPreferredValue(series, exact.shunt),
-                         NearestPreferredValue(series, exact.series)};
-  switch (row) {
-    case kPiShuntRow:
-    case kTShuntRow:
-      return pad.shunt;
-    case kPiSeriesRow:
-    case kTSeriesRow:
-      return pad.series;
-    case kPiAttenuationRow:
-    case kTAttenuationRow:
-      return PadAttenuation(form, pad, z);
-    default:
-      return PadReturnLoss(form, pad, z);
+using AttenuatorRowValues = std::array<std::optional<double>, kAllAttenuatorRowCount>;
+
+// The rows of both forms: each form's resistors, rounded to the series once, and for a series
+// the attenuation and return loss they give; a form's rows are nothing where its resistors fail.
+AttenuatorRowValues AttenuatorRows(ResistorSeries series, long double attenuation, long double z) {
+  struct FormRows {
+    PadForm form;
+    int shunt;
+    int series;
+    int attenuation;
+    int returnLoss;
+  };
+  AttenuatorRowValues rows;
+  for (const FormRows& form :
+       {FormRows{PadForm::kPiPad, kPiShuntRow, kPiSeriesRow, kPiAttenuationRow, kPiReturnLossRow},
+        FormRows{PadForm::kTPad, kTShuntRow, kTSeriesRow, kTAttenuationRow, kTReturnLossRow}}) {
+    const std::optional<PadResistors> pad = ValueOrNothing([&] {
+      const PadResistors exact = PadOfAttenuation(form.form, attenuation, z);
+      return PadResistors{NearestPreferredValue(series, exact.shunt),
+                          NearestPreferredValue(series, exact.series)};
+    });
+    if (!pad) continue;
+    const auto row = [&rows](int index) -> std::optional<double>& {
+      return rows[static_cast<std::size_t>(index)];
+    };
+    row(form.shunt) = GuardedRowValue([&] { return pad->shunt; });
+    row(form.series) = GuardedRowValue([&] { return pad->series; });
+    if (series == ResistorSeries::kExact) continue;
+    row(form.attenuation) = GuardedRowValue([&] { return PadAttenuation(form.form, *pad, z); });
+    row(form.returnLoss) = GuardedRowValue([&] { return PadReturnLoss(form.form, *pad, z); });
   }
+  return rows;
 }
 
 long double MinimumLossRowValue(int row, long double z, long double lower) {
@@ -116,10 +127,12 @@ ActionOutcome CalculatePad(PadPanel& panel) {
   const double a = attenuation ? RoundToDouble(*attenuation) : 0;
   const double z2 = lower ? RoundToDouble(*lower) : 0;
   const ResultFormat format = panel.Format();
+  const AttenuatorRowValues attenuatorRows =
+      isAttenuator ? AttenuatorRows(series, a, z) : AttenuatorRowValues{};
   for (int row = 0; row < rowCount; ++row) {
-    const std::optional<double> value = GuardedRowValue([&] {
-      return isAttenuator ? AttenuatorRowValue(row, series, a, z) : MinimumLossRowValue(row, z, z2);
-    });
+    const std::optional<double> value =
+        isAttenuator ? attenuatorRows[static_cast<std::size_t>(row)]
+                     : GuardedRowValue([&] { return MinimumLossRowValue(row, z, z2); });
     panel.Result(row).SetText(RowText(format, value, PadRowName(kind, row).unit));
     panel.ResultValue(row, value);
   }

@@ -17,9 +17,9 @@ class PadTool : public ToolPage {
  public:
   PadTool()
       : ToolPage(QStringLiteral("pad"), tr("Attenuator pads"),
-                 tr("The resistors of a Pi and a T attenuator, rounded to a series if chosen "
-                    "with the attenuation and return loss they then give, or the minimum-loss "
-                    "pad from one impedance to a lower one.")) {
+                 tr("The resistors of a Pi and a T attenuator, or of a series of preferred "
+                    "values with the attenuation and return loss these give; or the "
+                    "minimum-loss pad from one impedance to a lower one.")) {
     // In the order of PadKind and of ResistorSeries.
     QComboBox& kind =
         AddChoice(kKind, tr("Pad"), {tr("Pi and T attenuator"), tr("Minimum-loss pad")}, 0);

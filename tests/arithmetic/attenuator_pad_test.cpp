@@ -3,7 +3,10 @@
 // analysis: the product of the ABCD matrices of the resistors, S21 = 2/(A + B/Z + C·Z + D).
 #include "arithmetic/attenuator_pad.h"
 
+#include <cmath>
 #include <ostream>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +132,42 @@ TEST(PreferredValueTest, RoundsByRatioAcrossDecades) {
        }) {
     EXPECT_EQ(NearestPreferredValue(r.series, r.ohms), r.nearest) << r.ohms;
   }
+}
+
+// Through every decade from 10 mΩ to 1 GΩ: each value of the series is its own nearest value,
+// and just below and above the geometric mean of two neighbours lie the lower and the upper.
+TEST(PreferredValueTest, FindsEveryValueAndEveryMidpointInEveryDecade) {
+  const std::vector<int> e24{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33,
+                             36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91, 100};
+  const std::vector<int> e96{100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137,
+                             140, 143, 147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191,
+                             196, 200, 205, 210, 215, 221, 226, 232, 237, 243, 249, 255, 261, 267,
+                             274, 280, 287, 294, 301, 309, 316, 324, 332, 340, 348, 357, 365, 374,
+                             383, 392, 402, 412, 422, 432, 442, 453, 464, 475, 487, 499, 511, 523,
+                             536, 549, 562, 576, 590, 604, 619, 634, 649, 665, 681, 698, 715, 732,
+                             750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976, 1000};
+  const auto near = [](long double actual, long double expected) {
+    return std::fabs(actual - expected) <= expected * 1e-18L;
+  };
+  for (const auto& [series, values, digits] :
+       {std::tuple{ResistorSeries::kE24, e24, 1}, std::tuple{ResistorSeries::kE96, e96, 2}}) {
+    for (int decade = -2 - digits; decade <= 9 - digits; ++decade) {
+      const long double unit = std::pow(10.0L, decade);
+      for (std::size_t i = 0; i + 1 < values.size(); ++i) {
+        const long double lower = values[i] * unit;
+        const long double upper = values[i + 1] * unit;
+        const long double middle = std::sqrt(lower * upper);
+        EXPECT_PRED2(near, NearestPreferredValue(series, lower), lower) << lower;
+        EXPECT_PRED2(near, NearestPreferredValue(series, middle * (1 - 1e-12L)), lower) << lower;
+        EXPECT_PRED2(near, NearestPreferredValue(series, middle * (1 + 1e-12L)), upper) << upper;
+      }
+    }
+  }
+}
+
+TEST(PreferredValueTest, HasNoneForWhatIsNoResistance) {
+  for (const long double ohms : {0.0L, -47.0L, static_cast<long double>(INFINITY), std::nanl("")})
+    EXPECT_THROW(NearestPreferredValue(ResistorSeries::kE24, ohms), EInvalidOp) << ohms;
 }
 
 TEST(MinimumLossPadTest, MatchesSeventyFiveToFiftyOhms) {

@@ -22,7 +22,7 @@ constexpr std::array<long double, 3> kReceiverIntercepts{30, 40, 40};
 
 TEST(NoiseCascadeTest, FollowsFriisThroughThreeStages) {
   EXPECT_EQ(CascadeGain(kReceiver), 40);
-  const long double factor = CascadeNoiseFactor(kReceiver);
+  const long double factor = CascadeNoiseFactor(ExcessNoiseParts(kReceiver));
   EXPECT_PRED3(Within, factor, 2.3833694855223768521L, 1e-17L);
   EXPECT_PRED3(Within, NoiseFigureOfFactor(factor), 3.7719137473615868990L, 1e-17L);
   EXPECT_PRED3(Within, NoiseTemperatureOfFactor(factor), 401.17715080148928712L, 1e-14L);
@@ -31,8 +31,9 @@ TEST(NoiseCascadeTest, FollowsFriisThroughThreeStages) {
 TEST(NoiseCascadeTest, SharesTheExcessNoiseAmongTheStages) {
   const std::array<long double, 3> shares{71.944793157921699826L, 6.5058540716629241173L,
                                           21.549352770415376057L};
+  const std::vector<long double> parts = ExcessNoiseParts(kReceiver);
   for (std::size_t stage = 0; stage < kReceiver.size(); ++stage)
-    EXPECT_PRED3(Within, StageNoiseShare(kReceiver, stage), shares[stage], 1e-15L) << stage;
+    EXPECT_PRED3(Within, NoiseShare(parts, stage), shares[stage], 1e-15L) << stage;
 }
 
 TEST(NoiseCascadeTest, AddsTheInterceptsReferredToTheInput) {
@@ -44,8 +45,9 @@ TEST(NoiseCascadeTest, AddsTheInterceptsReferredToTheInput) {
 TEST(NoiseCascadeTest, ASingleStageIsItself) {
   const std::array<CascadeStage, 1> amplifier{{{15, 2}}};
   const std::array<long double, 1> intercept{25};
-  EXPECT_PRED3(Within, NoiseFigureOfFactor(CascadeNoiseFactor(amplifier)), 2.0L, 1e-17L);
-  EXPECT_PRED3(Within, StageNoiseShare(amplifier, 0), 100.0L, 1e-15L);
+  const std::vector<long double> parts = ExcessNoiseParts(amplifier);
+  EXPECT_PRED3(Within, NoiseFigureOfFactor(CascadeNoiseFactor(parts)), 2.0L, 1e-17L);
+  EXPECT_PRED3(Within, NoiseShare(parts, 0), 100.0L, 1e-15L);
   EXPECT_PRED3(Within, CascadeInputIntercept(amplifier, intercept), 10.0L, 1e-17L);
 }
 
@@ -54,13 +56,15 @@ TEST(NoiseCascadeTest, ASingleStageIsItself) {
 TEST(NoiseCascadeTest, ALossAheadAddsItsFigure) {
   const std::array<CascadeStage, 2> chain{{{-3, 3}, {20, 2}}};
   // F = 10^0.3 + (10^0.2 − 1)·10^0.3 = 10^0.5
-  EXPECT_PRED3(Within, NoiseFigureOfFactor(CascadeNoiseFactor(chain)), 5.0L, 1e-16L);
+  EXPECT_PRED3(Within, NoiseFigureOfFactor(CascadeNoiseFactor(ExcessNoiseParts(chain))), 5.0L,
+               1e-16L);
 }
 
 TEST(NoiseCascadeTest, NoiselessStagesHaveNoShares) {
   const std::array<CascadeStage, 2> noiseless{{{10, 0}, {10, 0}}};
-  EXPECT_EQ(CascadeNoiseFactor(noiseless), 1);
-  EXPECT_THROW(StageNoiseShare(noiseless, 1), EInvalidOp);
+  const std::vector<long double> parts = ExcessNoiseParts(noiseless);
+  EXPECT_EQ(CascadeNoiseFactor(parts), 1);
+  EXPECT_THROW(NoiseShare(parts, 1), EInvalidOp);
 }
 
 }  // namespace
