@@ -34,21 +34,6 @@ int EstimateDecimalExponent(int binaryExponent) {
   return floored + 1;
 }
 
-// The 18-digit integer N with 10^17 <= N < 10^18 and |x| ≈ N · 10^(exponent − 18),
-// rounded with ties to even. Adjusts exponent where the estimate was one off.
-std::uint64_t EighteenDigitSignificand(long double magnitude, int& exponent) {
-  long double n = std::rint(ScaleByPowerOfTen(magnitude, kMaxDigits - exponent));
-  if (n < 1e17L) {
-    --exponent;
-    n = std::rint(ScaleByPowerOfTen(magnitude, kMaxDigits - exponent));
-  }
-  if (n >= 1e18L) {
-    n = std::rint(n / 10);
-    ++exponent;
-  }
-  return static_cast<std::uint64_t>(n);  // n is whole and below 10^18
-}
-
 constexpr std::array<std::uint64_t, kMaxDigits + 1> kPowersOfTen = [] {
   std::array<std::uint64_t, kMaxDigits + 1> powers{};
   powers[0] = 1;
@@ -56,6 +41,47 @@ constexpr std::array<std::uint64_t, kMaxDigits + 1> kPowersOfTen = [] {
     powers[i] = powers[i - 1] * 10;
   return powers;
 }();
+
+// 5^0 to 5^27: 10^n = 5^n · 2^n is exact in extended precision up to n = 27.
+constexpr int kExactPowers = 28;
+constexpr std::array<std::uint64_t, kExactPowers> kPowersOfFive = [] {
+  std::array<std::uint64_t, kExactPowers> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i)
+    powers[i] = powers[i - 1] * 5;
+  return powers;
+}();
+
+__extension__ using Wide = unsigned __int128;  // GCC's and Clang's 128-bit integer
+
+// value / 2^shift for a shift of 1 to 127, rounded to a whole number with ties to even.
+Wide ShiftRoundingToEven(Wide value, int shift) {
+  const Wide whole = value >> shift;
+  const Wide rest = value - (whole << shift);
+  const Wide half = Wide{1} << (shift - 1);
+  return whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
+}
+
+int BitLength(Wide value) {
+  const auto high = static_cast<std::uint64_t>(value >> 64);
+  if (high != 0) return 128 - std::countl_zero(high);
+  return 64 - std::countl_zero(static_cast<std::uint64_t>(value));
+}
+
+// significand · 2^binaryScale · 10^n, for n from 0 to 27 and a value below 2^63 whose scale
+// is above 2^-127, as the extended unit forms it: the product rounded to 64 significant bits,
+// then to a whole number, both ties to even.
+std::uint64_t ScaledLikeExtended(std::uint64_t significand, int binaryScale, int n) {
+  Wide product = Wide{significand} * kPowersOfFive[static_cast<std::size_t>(n)];
+  int scale = binaryScale + n;  // the value is product · 2^scale
+  const int extraBits = BitLength(product) - 64;
+  if (extraBits > 0) {
+    product = ShiftRoundingToEven(product, extraBits);
+    scale += extraBits;
+  }
+  if (scale >= 0) return static_cast<std::uint64_t>(product << scale);
+  return static_cast<std::uint64_t>(ShiftRoundingToEven(product, -scale));
+}
 
 // Keeps the first `cut` of the 18 digits, rounding half up at the next one, and drops the
 // trailing zeros. A carry out of the first digit (or, for cut 0, a first digit of 5 or
@@ -84,6 +110,52 @@ void WriteCutDigits(std::uint64_t significand, int cut, DecimalForm& form) {
 
 }  // namespace
 
+EighteenDigits EighteenDigitsOf(long double magnitude) {
+  int exponent = EstimateDecimalExponent(BinaryExponent(magnitude));
+  long double n = std::rint(ScaleByPowerOfTen(magnitude, kMaxDigits - exponent));
+  if (n < 1e17L) {  // the estimate was one too large
+    --exponent;
+    n = std::rint(ScaleByPowerOfTen(magnitude, kMaxDigits - exponent));
+  }
+  if (n >= 1e18L) {
+    n = std::rint(n / 10);
+    ++exponent;
+  }
+  return {static_cast<std::uint64_t>(n), exponent};  // n is whole and below 10^18
+}
+
+std::optional<EighteenDigits> EighteenDigitsOfDouble(double magnitude) {
+  constexpr int kFractionBits = 52;
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biasedExponent = static_cast<int>(bits >> kFractionBits);
+  if (biasedExponent == 0 || biasedExponent >= 0x7FF) return std::nullopt;
+  const int binaryExponent = biasedExponent - 1023;
+  const std::uint64_t significand =
+      (bits & ((std::uint64_t{1} << kFractionBits) - 1)) | std::uint64_t{1} << kFractionBits;
+  const int binaryScale = binaryExponent - kFractionBits;
+  // As EighteenDigitsOf: the estimate, one less where it was too large, and a carry to 10^18.
+  int exponent = EstimateDecimalExponent(binaryExponent);
+  const auto scaled = [&]() -> std::optional<std::uint64_t> {
+    const int n = kMaxDigits - exponent;
+    if (n < 0 || n >= kExactPowers) return std::nullopt;
+    return ScaledLikeExtended(significand, binaryScale, n);
+  };
+  std::optional<std::uint64_t> n = scaled();
+  if (n && *n < kPowersOfTen[kMaxDigits - 1]) {
+    --exponent;
+    n = scaled();
+  }
+  if (!n) return std::nullopt;
+  if (*n >= kPowersOfTen[kMaxDigits]) {
+    // rint of the extended n / 10, which lies within 2^-5 of n / 10 and rounds as it does.
+    const std::uint64_t tenth = *n / 10;
+    const std::uint64_t rest = *n % 10;
+    n = tenth + ((rest > 5 || (rest == 5 && tenth % 2 != 0)) ? 1 : 0);
+    ++exponent;
+  }
+  return EighteenDigits{*n, exponent};
+}
+
 DecimalForm MakeDecimalForm(long double x, int precision, std::optional<int> decimals) {
   DecimalForm form;
   if (std::isnan(x)) {
@@ -98,8 +170,8 @@ DecimalForm MakeDecimalForm(long double x, int precision, std::optional<int> dec
   const long double magnitude = std::fabs(x);
   if (magnitude < std::numeric_limits<long double>::min()) return form;
 
-  form.exponent = EstimateDecimalExponent(BinaryExponent(magnitude));
-  const std::uint64_t significand = EighteenDigitSignificand(magnitude, form.exponent);
+  const auto [significand, exponent] = EighteenDigitsOf(magnitude);
+  form.exponent = exponent;
 
   int cut = precision;
   if (decimals) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -29,6 +30,24 @@ struct DecimalForm {
                                                   : '0';
   }
 };
+
+// The first step of every decimal form: a magnitude as the 18-digit whole number
+// 10^17 <= significand < 10^18 with magnitude ≈ significand · 10^(exponent − 18), rounded with
+// ties to even in extended precision.
+//   EighteenDigitsOf(0.125) == {125000000000000000, 0}
+//   EighteenDigitsOf(2.5e20) == {250000000000000000, 21}
+struct EighteenDigits {
+  std::uint64_t significand;
+  int exponent;
+};
+// For a finite magnitude of at least the smallest normal extended value.
+EighteenDigits EighteenDigitsOf(long double magnitude);
+
+// EighteenDigitsOf(magnitude) for a double from about 1E-10 up to below 1E18, where the
+// scaling is one product by an exact power of ten: the same product rounded to 64 bits, then
+// to a whole number, both with ties to even as the extended unit rounds them, but in integer
+// arithmetic. Nothing for other magnitudes, zero, subnormals, infinities and NaN.
+std::optional<EighteenDigits> EighteenDigitsOfDouble(double magnitude);
 
 // x to `precision` significant digits (1 to 18) and, where `decimals` is given, to at most
 // that many digits after the decimal point. Magnitudes below the smallest normal extended

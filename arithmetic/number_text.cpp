@@ -1,7 +1,11 @@
 #include "arithmetic/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <locale>
 #include <stdexcept>
 
@@ -119,6 +123,116 @@ std::string WriteFixed(const DecimalForm& form, int precision, int decimals) {
   return text;
 }
 
+// "00" to "99", for writing digits two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The nine digits of a value below 10^9, leading zeros included.
+void WriteNineDigits(std::uint32_t value, char* out) {
+  out[8] = static_cast<char>('0' + value % 10);
+  value /= 10;
+  for (int at = 6; at >= 0; at -= 2, value /= 100)
+    std::memcpy(out + at, &kDigitPairs[2 * (value % 100)], 2);
+}
+
+// The 18 digits as characters, rounded half up after the first `kept` (1 to 17): a carry out
+// of the first digit leaves 1 and zeros, and raises the exponent. As MakeDecimalForm's cut,
+// with the digits past the cut kept as zeros.
+void WriteKeptDigits(const EighteenDigits& eighteen, int kept, char* digits, int& exponent) {
+  constexpr std::uint64_t kNineDigits = 1'000'000'000;
+  WriteNineDigits(static_cast<std::uint32_t>(eighteen.significand / kNineDigits), digits);
+  WriteNineDigits(static_cast<std::uint32_t>(eighteen.significand % kNineDigits), digits + 9);
+  exponent = eighteen.exponent;
+  if (digits[kept] < '5') return;
+  int at = kept - 1;
+  for (; at >= 0 && digits[at] == '9'; --at)
+    digits[at] = '0';
+  if (at >= 0) {
+    ++digits[at];
+  } else {
+    digits[0] = '1';
+    ++exponent;
+  }
+}
+
+// Appends the decimal digits of a value below 10^5.
+char* WriteExponentDigits(int value, char* out) {
+  char reversed[5];
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+  while (count > 0)
+    *out++ = reversed[--count];
+  return out;
+}
+
+// The text of SignificantDigitsText from the first step of the value's decimal form. Digits
+// are copied in blocks of fixed size into buffers with room to spare, and the text is the
+// part of the buffer up to `out`.
+void AppendKeptDigitsText(std::string& text, bool negative, const EighteenDigits& eighteen,
+                          int digits) {
+  constexpr std::size_t kBlock = 17;
+  std::array<char, 18 + 2 * kBlock> kept;  // the digits, then zeros
+  int e = 0;                               // the value is 0.d1d2… × 10^e
+  WriteKeptDigits(eighteen, digits, kept.data(), e);
+  std::memset(&kept[static_cast<std::size_t>(digits)], '0', 2 * kBlock);
+
+  constexpr int kHighestPlainExponent = 15;  // plain below 1E15
+  const char separator = FormatSettings.DecimalSeparator;
+  std::array<char, 64> written;
+  char* out = written.data();
+  if (negative) *out++ = '-';
+  if (e > kHighestPlainExponent || e < -3) {
+    out[0] = kept[0];
+    out[1] = separator;
+    std::memcpy(out + 2, &kept[1], kBlock);
+    out += digits > 1 ? digits + 1 : 1;
+    *out++ = 'E';
+    if (e < 1) *out++ = '-';
+    out = WriteExponentDigits(e < 1 ? 1 - e : e - 1, out);
+  } else if (e >= 1) {
+    std::memcpy(out, kept.data(), kBlock);
+    out += e;
+    if (digits > e) {
+      *out = separator;
+      std::memcpy(out + 1, &kept[static_cast<std::size_t>(e)], kBlock);
+      out += 1 + digits - e;
+    }
+  } else {
+    std::memcpy(out, "0.000", 5);
+    out[1] = separator;
+    out += 2 - e;
+    std::memcpy(out, kept.data(), kBlock);
+    out += digits;
+  }
+  text.append(written.data(), out);
+}
+
+// SignificantDigitsText for a count of digits from 1 to 17, appended to `text`.
+void AppendExtendedText(std::string& text, long double x, int digits) {
+  if (std::isnan(x)) {
+    text += "NAN";
+  } else if (std::isinf(x)) {
+    text += x < 0 ? "-INF" : "INF";
+  } else if (std::fabs(x) < std::numeric_limits<long double>::min()) {
+    text += '0';
+  } else {
+    AppendKeptDigitsText(text, x < 0, EighteenDigitsOf(std::fabs(x)), digits);
+  }
+}
+
+int ClampedDigits(int digits) {
+  return std::clamp(digits, ResultFormat::kMinDigits, ResultFormat::kMaxDigits);
+}
+
 }  // namespace
 
 TFormatSettings FormatSettings{RegionalDecimalSeparator()};
@@ -155,9 +269,18 @@ std::string FormatResult(long double x) {
 }
 
 std::string SignificantDigitsText(long double x, int digits) {
-  digits = std::clamp(digits, ResultFormat::kMinDigits, ResultFormat::kMaxDigits);
-  constexpr int kHighestPlainExponent = 15;  // plain below 1E15
-  return WriteGeneral(MakeDecimalForm(x, digits, std::nullopt), kHighestPlainExponent, 0, digits);
+  std::string text;
+  AppendExtendedText(text, x, ClampedDigits(digits));
+  return text;
+}
+
+void AppendSignificantDigitsText(std::string& text, double x, int digits) {
+  digits = ClampedDigits(digits);
+  if (const std::optional<EighteenDigits> eighteen = EighteenDigitsOfDouble(std::fabs(x))) {
+    AppendKeptDigitsText(text, x < 0, *eighteen, digits);
+  } else {
+    AppendExtendedText(text, x, digits);
+  }
 }
 
 std::optional<ResultFormat> ResultFormat::WithSignificantDigits(int digits) {
@@ -175,6 +298,14 @@ std::string ResultFormat::Plain(long double x) const {
 
 std::string ResultFormat::ResultOrInf(const std::optional<long double>& x) const {
   return x ? Result(*x) : "INF";
+}
+
+void ResultFormat::AppendResultOrInf(std::string& text, const std::optional<double>& x) const {
+  if (x && digits_ != 0) {
+    AppendSignificantDigitsText(text, *x, digits_);
+  } else {
+    text += ResultOrInf(x);
+  }
 }
 
 }  // namespace ombrix

@@ -41,6 +41,10 @@ std::string FormatResult(long double x);
 //   SignificantDigitsText(1.02, 4) == "1.020"    SignificantDigitsText(1234567e10, 3) == "1.23E16"
 //   SignificantDigitsText(0.00001234, 2) == "1.2E-5"
 std::string SignificantDigitsText(long double x, int digits);
+// SignificantDigitsText of a double appended to `text`, for writers of many numbers: no string
+// of its own, and for magnitudes from about 1E-10 up to below 1E18 the decimal form's rounding
+// in integer arithmetic.
+void AppendSignificantDigitsText(std::string& text, double x, int digits);
 
 // How the calculators write their results: the window's formats (FormatResult for results,
 // PlainNumberText for the linear gain) unless a count of significant digits is chosen.
@@ -60,6 +64,8 @@ class ResultFormat {
   std::string Plain(long double x) const;
   // Result of a computed result, or "INF" where its computation left none.
   std::string ResultOrInf(const std::optional<long double>& x) const;
+  // ResultOrInf of a double appended to `text`.
+  void AppendResultOrInf(std::string& text, const std::optional<double>& x) const;
 
  private:
   explicit ResultFormat(int digits) : digits_(digits) {}

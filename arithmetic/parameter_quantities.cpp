@@ -11,6 +11,41 @@ std::optional<double> Guarded(Computation&& computation) {
   return ValueOrNothing([&] { return RoundToDouble(computation()); });
 }
 
+// The values of a parameter of magnitude |S| and level 20·log10|S| (none where it failed), the
+// angle asked for only where |S| is not 0.
+template <typename Angle>
+ParameterValues ValuesAtMagnitude(long double magnitude, const std::optional<long double>& decibels,
+                                  Angle&& degrees) {
+  return {Guarded([&] { return magnitude; }),
+          decibels ? Guarded([&] { return *decibels; }) : std::nullopt,
+          magnitude == 0 ? std::nullopt : degrees()};
+}
+
+std::optional<long double> LevelOfMagnitude(long double magnitude) {
+  return ValueOrNothing([&] { return DecibelsOfMagnitude(magnitude); });
+}
+
+// The match of a port whose reflection s has the magnitude and level given.
+ReflectionValues MatchAtMagnitude(const Complex& s, long double reference, long double magnitude,
+                                  const std::optional<long double>& decibels) {
+  ReflectionValues values;
+  const bool passive = magnitude < 1;
+  if (passive) {
+    values.vswr = Guarded([&] { return VswrOfReflection(magnitude); });
+    values.mismatchLoss = Guarded([&] { return MismatchLossOfReflection(magnitude); });
+  }
+  if (decibels) values.returnLoss = Guarded([&] { return -*decibels; });
+  if (s != Complex{1, 0}) {
+    const std::optional<Complex> impedance =
+        ValueOrNothing([&] { return ImpedanceOfReflection(s, reference); });
+    if (impedance) {
+      values.resistance = Guarded([&] { return impedance->re; });
+      values.reactance = Guarded([&] { return impedance->im; });
+    }
+  }
+  return values;
+}
+
 }  // namespace
 
 long double DecibelsOfMagnitude(long double magnitude) {
@@ -20,10 +55,6 @@ long double DecibelsOfMagnitude(long double magnitude) {
 long double VswrOfReflection(long double magnitude) {
   if (magnitude > 1) throw EInvalidOp();
   return Div(Add(1, magnitude), Sub(1, magnitude));
-}
-
-long double ReturnLossOfReflection(long double magnitude) {
-  return Mul(-20, Log10(magnitude, LogOfZero::kIsMinusInfinity));
 }
 
 long double MismatchLossOfReflection(long double magnitude) {
@@ -40,30 +71,29 @@ Complex ImpedanceOfReflection(const Complex& s, long double reference) {
 ParameterValues ParameterValuesOf(const Complex& s) {
   const std::optional<long double> magnitude = ValueOrNothing([&] { return Magnitude(s); });
   if (!magnitude) return {};
-  return {Guarded([&] { return *magnitude; }),
-          Guarded([&] { return DecibelsOfMagnitude(*magnitude); }),
-          *magnitude == 0 ? std::nullopt : Guarded([&] { return AngleInDegrees(s); })};
+  return ValuesAtMagnitude(*magnitude, LevelOfMagnitude(*magnitude),
+                           [&] { return Guarded([&] { return AngleInDegrees(s); }); });
+}
+
+ParameterValues ParameterValuesOf(const Complex& s, const std::optional<long double>& degrees) {
+  const std::optional<long double> magnitude = ValueOrNothing([&] { return Magnitude(s); });
+  if (!magnitude) return {};
+  return ValuesAtMagnitude(*magnitude, LevelOfMagnitude(*magnitude), [&] {
+    return degrees ? Guarded([&] { return *degrees; }) : std::nullopt;
+  });
 }
 
 ReflectionValues ReflectionValuesOf(const Complex& s, long double reference) {
-  ReflectionValues values;
+  return ReflectionQuantitiesOf(s, reference).match;
+}
+
+ReflectionQuantities ReflectionQuantitiesOf(const Complex& s, long double reference) {
   const std::optional<long double> magnitude = ValueOrNothing([&] { return Magnitude(s); });
-  if (!magnitude) return values;
-  const bool passive = *magnitude < 1;
-  if (passive) {
-    values.vswr = Guarded([&] { return VswrOfReflection(*magnitude); });
-    values.mismatchLoss = Guarded([&] { return MismatchLossOfReflection(*magnitude); });
-  }
-  values.returnLoss = Guarded([&] { return ReturnLossOfReflection(*magnitude); });
-  if (s != Complex{1, 0}) {
-    const std::optional<Complex> impedance =
-        ValueOrNothing([&] { return ImpedanceOfReflection(s, reference); });
-    if (impedance) {
-      values.resistance = Guarded([&] { return impedance->re; });
-      values.reactance = Guarded([&] { return impedance->im; });
-    }
-  }
-  return values;
+  if (!magnitude) return {};
+  const std::optional<long double> decibels = LevelOfMagnitude(*magnitude);
+  return {ValuesAtMagnitude(*magnitude, decibels,
+                            [&] { return Guarded([&] { return AngleInDegrees(s); }); }),
+          MatchAtMagnitude(s, reference, *magnitude, decibels)};
 }
 
 }  // namespace ombrix

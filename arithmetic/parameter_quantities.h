@@ -13,14 +13,12 @@
 
 namespace ombrix {
 
-// 20·log10(magnitude); a magnitude of 0 is −∞ dB.
+// 20·log10(magnitude); a magnitude of 0 is −∞ dB. A reflection's return loss is its negation:
+// +∞ dB for |S| = 0, a negative loss for |S| > 1.
 long double DecibelsOfMagnitude(long double magnitude);
 
 // (1 + |S|) / (1 − |S|); |S| = 1 raises EZeroDivide and |S| > 1 (an active port) EInvalidOp.
 long double VswrOfReflection(long double magnitude);
-
-// −20·log10|S|; |S| = 0 is +∞ dB, |S| > 1 a negative loss.
-long double ReturnLossOfReflection(long double magnitude);
 
 // −10·log10(1 − |S|²) without the cancellation of 1 − |S|²: log10(1 + (−|S|²)) kept whole
 // (Log10OnePlus) where |S|² <= 1/2, and (1 − |S|)(1 + |S|) above. |S| = 1 raises EZeroDivide,
@@ -38,6 +36,9 @@ struct ParameterValues {
   std::optional<double> degrees;  // from −180 exclusive to 180 inclusive; none for S = 0
 };
 ParameterValues ParameterValuesOf(const Complex& s);
+// The same where the angle is known already, as a sweep knows its transmissions' angles from
+// their group delays: `degrees` is AngleInDegrees(s), or nothing where that failed.
+ParameterValues ParameterValuesOf(const Complex& s, const std::optional<long double>& degrees);
 
 struct ReflectionValues {
   std::optional<double> vswr;          // none where |S| >= 1
@@ -49,5 +50,14 @@ struct ReflectionValues {
 // The match of a port whose reflection is s at the reference in ohms. An active port (|S| >= 1)
 // is recognised before any failing step, so that a sweep of one costs no exceptions.
 ReflectionValues ReflectionValuesOf(const Complex& s, long double reference);
+
+// Both sets of a reflection Sii, ParameterValuesOf(s) and ReflectionValuesOf(s, reference), with
+// |S| and 20·log10|S| found once: the return loss is that level negated, −20·x being exactly
+// −(20·x).
+struct ReflectionQuantities {
+  ParameterValues parameter;
+  ReflectionValues match;
+};
+ReflectionQuantities ReflectionQuantitiesOf(const Complex& s, long double reference);
 
 }  // namespace ombrix

@@ -1,8 +1,8 @@
 // Each calculation of the toolbox, from the entered numbers to the numbers of all its rows:
 // the six reflection rows of the added kinds, a load, the mismatch limits, a sum of levels,
-// a gain stage and a field; thermal noise with a noise figure, a chain of three stages, and
-// the pads. Writing a row's text is measured apart: the window's format by
-// number_text_bench, the significant digits here.
+// a gain stage, a field, a wave, an antenna factor, an EIRP with its field and a link; thermal
+// noise with a noise figure, a chain of three stages, and the pads. Writing a row's text is
+// measured apart: the window's format by number_text_bench, the significant digits here.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "arithmetic/antenna_factor.h"
 #include "arithmetic/attenuator_pad.h"
 #include "arithmetic/field_strength.h"
 #include "arithmetic/float_model.h"
@@ -20,9 +21,12 @@
 #include "arithmetic/mismatch_uncertainty.h"
 #include "arithmetic/noise_cascade.h"
 #include "arithmetic/number_text.h"
+#include "arithmetic/path_loss.h"
 #include "arithmetic/preferred_values.h"
+#include "arithmetic/radiated_power.h"
 #include "arithmetic/reflection_conversion.h"
 #include "arithmetic/thermal_noise.h"
+#include "arithmetic/wavelength.h"
 
 namespace {
 
@@ -84,6 +88,49 @@ void BM_FieldRows(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(value);
     benchmark::DoNotOptimize(ombrix::GuardedFieldRows(unit, value, ombrix::kFreeSpaceImpedance));
+  }
+}
+
+void BM_WaveRows(benchmark::State& state) {
+  const bool byPermittivity = state.range(0) != 0;
+  long double frequency = 2.4e9L;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(frequency);
+    const long double velocity =
+        byPermittivity ? ombrix::VelocityInMedium(4) : ombrix::VelocityOfFactor(0.66L);
+    benchmark::DoNotOptimize(ombrix::WaveRowsOfFrequency(frequency, velocity));
+  }
+}
+
+void BM_AntennaRows(benchmark::State& state) {
+  long double frequency = 1e8L;
+  long double gain = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(frequency);
+    benchmark::DoNotOptimize(gain);
+    benchmark::DoNotOptimize(ombrix::AntennaRowsOfGain(frequency, gain, 50));
+  }
+}
+
+void BM_EirpRows(benchmark::State& state) {
+  const int unit = static_cast<int>(state.range(0));
+  long double power = 1;
+  long double distance = 3;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(power);
+    benchmark::DoNotOptimize(distance);
+    const long double eirp = ombrix::Eirp(ombrix::PowerInDbm(unit, power), 2, 10);
+    benchmark::DoNotOptimize(ombrix::EirpRows(eirp, distance));
+  }
+}
+
+void BM_LinkRows(benchmark::State& state) {
+  long double frequency = 2.4e9L;
+  long double distance = 100;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(frequency);
+    benchmark::DoNotOptimize(distance);
+    benchmark::DoNotOptimize(ombrix::LinkRows(frequency, distance, {20.0L, 2, 2}));
   }
 }
 
@@ -195,7 +242,12 @@ BENCHMARK(BM_LevelSum);
 BENCHMARK(BM_LevelAfterGain)->Args({ombrix::kDbm, -70})->Args({ombrix::kMillivolt, 12});
 // 10 V/m, and 10 dBpT, which passes through another quantity.
 BENCHMARK(BM_FieldRows)->Arg(ombrix::kVoltPerMeter)->Arg(ombrix::kDbPicotesla);
-BENCHMARK(BM_SignificantDigitsText);
+// 2.4 GHz on a line of VF 0.66 and in a medium of εr 4.
+BENCHMARK(BM_WaveRows)->Arg(0)->Arg(1);
+BENCHMARK(BM_AntennaRows);
+// 1 W and 30 dBm through 2 dB into 10 dBi, at 3 m.
+BENCHMARK(BM_EirpRows)->Arg(ombrix::kWatt)->Arg(ombrix::kDbm);
+BENCHMARK(BM_LinkRows);
 BENCHMARK(BM_NoiseRows);
 BENCHMARK(BM_CascadeRows);
 // As computed, and rounded to E24 and to E96.
@@ -204,5 +256,6 @@ BENCHMARK(BM_PadRows)
     ->Arg(static_cast<int>(ombrix::ResistorSeries::kE24))
     ->Arg(static_cast<int>(ombrix::ResistorSeries::kE96));
 BENCHMARK(BM_MinimumLossPadRows);
+BENCHMARK(BM_SignificantDigitsText);
 
 }  // namespace

@@ -25,35 +25,22 @@ bool IsBlank(const std::string& text) {
   return text.find_first_not_of(" \t") == std::string::npos;
 }
 
-// The first stage whose noise figure is blank, with the status saying so.
-const TextField* StageWithoutNoiseFigure(CascadePanel& panel) {
+// The first stage whose noise figure is blank.
+TextField* StageWithoutNoiseFigure(CascadePanel& panel) {
   for (int stage = 0; stage < panel.StageCount(); ++stage) {
     TextField& figure = panel.NoiseFigureEntry(stage);
-    if (IsBlank(figure.Text())) {
-      panel.Status().SetText("Noise figure required");
-      return &figure;
-    }
+    if (IsBlank(figure.Text())) return &figure;
   }
   return nullptr;
 }
 
-// The first stage whose noise figure is below 0 dB, with the status saying so; an accepted
-// chain clears the status.
-const TextField* StageBelowNoNoise(CascadePanel& panel, const std::vector<CascadeStage>& stages) {
+// The first stage whose noise figure is below 0 dB.
+TextField* StageBelowNoNoise(CascadePanel& panel, const std::vector<CascadeStage>& stages) {
   for (std::size_t stage = 0; stage < stages.size(); ++stage) {
-    if (!(stages[stage].noiseFigureDb >= 0)) {
-      panel.Status().SetText("Noise figure >=0 required");
+    if (!(stages[stage].noiseFigureDb >= 0))
       return &panel.NoiseFigureEntry(static_cast<int>(stage));
-    }
   }
-  panel.Status().SetText("");
   return nullptr;
-}
-
-void ShowRow(CascadePanel& panel, int row, std::string_view unit,
-             const std::optional<double>& value) {
-  panel.Result(row).SetText(RowText(panel.Format(), value, unit));
-  panel.ResultValue(row, value);
 }
 
 }  // namespace
@@ -69,16 +56,15 @@ std::string StageShareQuantity(int stage) {
 ActionOutcome CalculateCascade(CascadePanel& panel) {
   const int stageCount = panel.StageCount();
   const bool hasIntercepts = panel.HasIntercepts();
-  for (int row = 0; row < CascadeRowCount(stageCount, hasIntercepts); ++row)
-    panel.Result(row).SetText("");
+  ClearRows(panel, CascadeRowCount(stageCount, hasIntercepts));
   FormatSettings.DecimalSeparator = '.';
 
   if (stageCount == 0) {
     panel.Status().SetText("No stage to cascade");
     return {ActionOutcome::Ending::kRefused, {}};
   }
-  if (const TextField* refused = StageWithoutNoiseFigure(panel)) {
-    return {ActionOutcome::Ending::kRefused, {}, refused};
+  if (const TextField* blank = StageWithoutNoiseFigure(panel)) {
+    return RefuseEntry(panel.Status(), *blank, "Noise figure required");
   }
   EntryReading reading(panel.MessageBox());
   std::vector<std::optional<long double>> entries;
@@ -97,9 +83,10 @@ ActionOutcome CalculateCascade(CascadePanel& panel) {
     stages.push_back({*entries[first], *entries[first + 1]});
     if (hasIntercepts) intercepts.push_back(*entries[first + 2]);
   }
-  if (const TextField* refused = StageBelowNoNoise(panel, stages)) {
-    return {ActionOutcome::Ending::kRefused, {}, refused};
+  if (const TextField* below = StageBelowNoNoise(panel, stages)) {
+    return RefuseEntry(panel.Status(), *below, "Noise figure >=0 required");
   }
+  panel.Status().SetText("");
   for (int stage = 0; stage < stageCount; ++stage) {
     const auto index = static_cast<std::size_t>(stage);
     EchoEntry(panel.GainEntry(stage), stages[index].gainDb);
@@ -114,16 +101,19 @@ ActionOutcome CalculateCascade(CascadePanel& panel) {
   // The stages' parts of F − 1 serve the noise figure, the noise temperature and the shares.
   const std::optional<std::vector<long double>> parts =
       ValueOrNothing([&] { return ExcessNoiseParts(stages); });
+  const ResultFormat format = panel.Format();
+  const auto showNamed = [&panel, &format](int row, const std::optional<double>& value) {
+    ShowRow(panel, format, row, value, CascadeRowName(row).unit);
+  };
   const auto ofParts = [&parts](auto computation) -> std::optional<double> {
     if (!parts) return std::nullopt;
     return GuardedRowValue([&] { return computation(*parts); });
   };
-  ShowRow(panel, kCascadeGainRow, CascadeRowName(kCascadeGainRow).unit,
-          GuardedRowValue([&] { return CascadeGain(stages); }));
-  ShowRow(panel, kCascadeNoiseFigureRow, CascadeRowName(kCascadeNoiseFigureRow).unit,
-          ofParts([](const auto& p) { return NoiseFigureOfFactor(CascadeNoiseFactor(p)); }));
-  ShowRow(panel, kCascadeNoiseTemperatureRow, CascadeRowName(kCascadeNoiseTemperatureRow).unit,
-          ofParts([](const auto& p) { return NoiseTemperatureOfFactor(CascadeNoiseFactor(p)); }));
+  showNamed(kCascadeGainRow, GuardedRowValue([&] { return CascadeGain(stages); }));
+  showNamed(kCascadeNoiseFigureRow,
+            ofParts([](const auto& p) { return NoiseFigureOfFactor(CascadeNoiseFactor(p)); }));
+  showNamed(kCascadeNoiseTemperatureRow,
+            ofParts([](const auto& p) { return NoiseTemperatureOfFactor(CascadeNoiseFactor(p)); }));
   if (hasIntercepts) {
     const std::optional<long double> input =
         ValueOrNothing([&] { return CascadeInputIntercept(stages, intercepts); });
@@ -131,16 +121,15 @@ ActionOutcome CalculateCascade(CascadePanel& panel) {
       if (!input) return std::nullopt;
       return GuardedRowValue([&] { return computation(*input); });
     };
-    ShowRow(panel, kCascadeInputInterceptRow, CascadeRowName(kCascadeInputInterceptRow).unit,
-            ofInput([](long double iip3) { return iip3; }));
-    ShowRow(panel, kCascadeOutputInterceptRow, CascadeRowName(kCascadeOutputInterceptRow).unit,
-            ofInput([&stages](long double iip3) { return Add(iip3, CascadeGain(stages)); }));
+    showNamed(kCascadeInputInterceptRow, ofInput([](long double iip3) { return iip3; }));
+    showNamed(kCascadeOutputInterceptRow,
+              ofInput([&stages](long double iip3) { return Add(iip3, CascadeGain(stages)); }));
   }
   const int firstShare = FirstStageShareRow(hasIntercepts);
   for (int stage = 0; stage < stageCount; ++stage) {
-    ShowRow(panel, firstShare + stage, kStageShareUnit, ofParts([stage](const auto& p) {
-              return NoiseShare(p, static_cast<std::size_t>(stage));
-            }));
+    const std::optional<double> share =
+        ofParts([stage](const auto& p) { return NoiseShare(p, static_cast<std::size_t>(stage)); });
+    ShowRow(panel, format, firstShare + stage, share, kStageShareUnit);
   }
   return {};
 }

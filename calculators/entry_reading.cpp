@@ -1,5 +1,7 @@
 #include "calculators/entry_reading.h"
 
+#include <utility>
+
 namespace ombrix {
 
 std::optional<long double> EntryReading::Read(TextField& field) {
@@ -19,6 +21,11 @@ std::optional<long double> EntryReading::Read(TextField& field) {
 ActionOutcome EntryReading::Failure() const {
   if (outOfRange_) return {ActionOutcome::Ending::kOutOfRange, {}};
   return {ActionOutcome::Ending::kNotANumber, unparsed_};
+}
+
+ActionOutcome RefuseEntry(TextField& status, const TextField& entry, std::string why) {
+  status.SetText(std::move(why));
+  return {ActionOutcome::Ending::kRefused, {}, &entry};
 }
 
 }  // namespace ombrix

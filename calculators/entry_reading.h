@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "calculators/action_outcome.h"
@@ -31,5 +32,9 @@ class EntryReading {
   bool outOfRange_ = false;
   std::vector<UnparsedEntry> unparsed_;
 };
+
+// How an action ends that refuses `entry`, a number outside the range its kind allows: the
+// status says why ("Frequency >0 required").
+ActionOutcome RefuseEntry(TextField& status, const TextField& entry, std::string why);
 
 }  // namespace ombrix

@@ -1,6 +1,7 @@
 #include "calculators/memory_panels.h"
 
 #include "arithmetic/level_units.h"
+#include "arithmetic/scaled_units.h"
 
 namespace ombrix {
 
@@ -80,12 +81,55 @@ MemoryFieldPanel::MemoryFieldPanel(Reading reading, std::string waveImpedance)
       preampGain_(std::move(reading.preampGain)),
       impedance_(std::move(reading.impedance)) {}
 
-MemoryNoisePanel::MemoryNoisePanel(int bandwidthUnit, std::string bandwidth,
-                                   std::string temperature, NoiseFigureForm form,
-                                   std::string figure, std::optional<std::string> signalToNoise)
+MemoryWavePanel::MemoryWavePanel(WaveGiven given, EntryInUnit value, VelocityGiven velocity,
+                                 std::string velocityEntry)
+    : MemoryPanelOf(kWaveRowCount),
+      given_(given),
+      unit_(value.unit),
+      velocity_(velocity),
+      value_(std::move(value.entry)),
+      velocityEntry_(std::move(velocityEntry)) {}
+
+MemoryAntennaPanel::MemoryAntennaPanel(EntryInUnit frequency, AntennaGiven given, std::string gain,
+                                       std::string impedance)
+    : MemoryPanelOf(kAntennaRowCount),
+      frequencyUnit_(frequency.unit),
+      given_(given),
+      frequency_(std::move(frequency.entry)),
+      gain_(std::move(gain)),
+      impedance_(std::move(impedance)) {}
+
+MemoryEirpPanel::MemoryEirpPanel(EntryInUnit power, std::string gain, std::string loss,
+                                 std::optional<EntryInUnit> distance)
+    : MemoryPanelOf(distance ? kEirpRowCount : kEirpRowCountWithoutDistance),
+      powerUnit_(power.unit),
+      atDistance_(distance.has_value()),
+      distanceUnit_(distance ? distance->unit : kMeter),
+      power_(std::move(power.entry)),
+      gain_(std::move(gain)),
+      loss_(std::move(loss)),
+      distance_(distance ? std::move(distance->entry) : std::string()) {}
+
+MemoryLinkPanel::MemoryLinkPanel(EntryInUnit frequency, EntryInUnit distance,
+                                 std::string transmitGain, std::string receiveGain,
+                                 std::optional<EntryInUnit> power)
+    : MemoryPanelOf(power ? kLinkRowCount : kLinkRowCountWithoutPower),
+      frequencyUnit_(frequency.unit),
+      distanceUnit_(distance.unit),
+      withTransmitter_(power.has_value()),
+      powerUnit_(power ? power->unit : kDbm),
+      frequency_(std::move(frequency.entry)),
+      distance_(std::move(distance.entry)),
+      transmitGain_(std::move(transmitGain)),
+      receiveGain_(std::move(receiveGain)),
+      power_(power ? std::move(power->entry) : std::string()) {}
+
+MemoryNoisePanel::MemoryNoisePanel(EntryInUnit bandwidth, std::string temperature,
+                                   NoiseFigureForm form, std::string figure,
+                                   std::optional<std::string> signalToNoise)
     : MemoryPanelOf(NoiseRowCount(form, signalToNoise.has_value())),
-      bandwidthUnit_(bandwidthUnit),
-      bandwidth_(std::move(bandwidth)),
+      bandwidthUnit_(bandwidth.unit),
+      bandwidth_(std::move(bandwidth.entry)),
       temperature_(std::move(temperature)),
       form_(form),
       figure_(std::move(figure)),

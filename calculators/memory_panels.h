@@ -8,17 +8,21 @@
 
 #include "arithmetic/number_text.h"
 #include "arithmetic/reflection_conversion.h"
+#include "calculators/antenna_calculator.h"
 #include "calculators/cascade_calculator.h"
+#include "calculators/eirp_calculator.h"
 #include "calculators/field_calculator.h"
 #include "calculators/gain_calculator.h"
 #include "calculators/level_converter.h"
 #include "calculators/level_gain_calculator.h"
 #include "calculators/level_sum_calculator.h"
+#include "calculators/link_calculator.h"
 #include "calculators/load_calculator.h"
 #include "calculators/mismatch_calculator.h"
 #include "calculators/noise_calculator.h"
 #include "calculators/pad_calculator.h"
 #include "calculators/reflection_calculator.h"
+#include "calculators/wave_calculator.h"
 #include "entry/memory_field.h"
 
 namespace ombrix {
@@ -235,13 +239,121 @@ class MemoryFieldPanel : public MemoryPanelOf<FieldPanel> {
   MemoryField status_;
 };
 
+// A number with the unit of its kind that an entry was given in: a FrequencyUnit, a
+// LengthUnit, or a LevelUnit of power.
+struct EntryInUnit {
+  std::string entry;
+  int unit;
+};
+
+class MemoryWavePanel : public MemoryPanelOf<WavePanel> {
+ public:
+  MemoryWavePanel(WaveGiven given, EntryInUnit value, VelocityGiven velocity,
+                  std::string velocityEntry);
+
+  WaveGiven Given() const override { return given_; }
+  int SelectedUnit() const override { return unit_; }
+  VelocityGiven Velocity() const override { return velocity_; }
+  TextField& ValueEntry() override { return value_; }
+  TextField& VelocityEntry() override { return velocityEntry_; }
+  TextField& Status() override { return status_; }
+  TextField& Result(int row) override { return ResultField(row); }
+
+ private:
+  WaveGiven given_;
+  int unit_;
+  VelocityGiven velocity_;
+  MemoryField value_;
+  MemoryField velocityEntry_;
+  MemoryField status_;
+};
+
+class MemoryAntennaPanel : public MemoryPanelOf<AntennaPanel> {
+ public:
+  MemoryAntennaPanel(EntryInUnit frequency, AntennaGiven given, std::string gain,
+                     std::string impedance);
+
+  int FrequencyUnit() const override { return frequencyUnit_; }
+  AntennaGiven Given() const override { return given_; }
+  TextField& FrequencyEntry() override { return frequency_; }
+  TextField& GainEntry() override { return gain_; }
+  TextField& ImpedanceEntry() override { return impedance_; }
+  TextField& Status() override { return status_; }
+  TextField& Result(int row) override { return ResultField(row); }
+
+ private:
+  int frequencyUnit_;
+  AntennaGiven given_;
+  MemoryField frequency_;
+  MemoryField gain_;
+  MemoryField impedance_;
+  MemoryField status_;
+};
+
+class MemoryEirpPanel : public MemoryPanelOf<EirpPanel> {
+ public:
+  // Without a distance, the rows of the field there are left out.
+  MemoryEirpPanel(EntryInUnit power, std::string gain, std::string loss,
+                  std::optional<EntryInUnit> distance);
+
+  int PowerUnit() const override { return powerUnit_; }
+  TextField& PowerEntry() override { return power_; }
+  TextField& GainEntry() override { return gain_; }
+  TextField& LossEntry() override { return loss_; }
+  bool AtDistance() const override { return atDistance_; }
+  int DistanceUnit() const override { return distanceUnit_; }
+  TextField& DistanceEntry() override { return distance_; }
+  TextField& Status() override { return status_; }
+  TextField& Result(int row) override { return ResultField(row); }
+
+ private:
+  int powerUnit_;
+  bool atDistance_;
+  int distanceUnit_;
+  MemoryField power_;
+  MemoryField gain_;
+  MemoryField loss_;
+  MemoryField distance_;
+  MemoryField status_;
+};
+
+class MemoryLinkPanel : public MemoryPanelOf<LinkPanel> {
+ public:
+  // Without a transmitter's power, the rows of the received power are left out.
+  MemoryLinkPanel(EntryInUnit frequency, EntryInUnit distance, std::string transmitGain,
+                  std::string receiveGain, std::optional<EntryInUnit> power);
+
+  int FrequencyUnit() const override { return frequencyUnit_; }
+  TextField& FrequencyEntry() override { return frequency_; }
+  int DistanceUnit() const override { return distanceUnit_; }
+  TextField& DistanceEntry() override { return distance_; }
+  TextField& TransmitGainEntry() override { return transmitGain_; }
+  TextField& ReceiveGainEntry() override { return receiveGain_; }
+  bool WithTransmitter() const override { return withTransmitter_; }
+  int PowerUnit() const override { return powerUnit_; }
+  TextField& PowerEntry() override { return power_; }
+  TextField& Status() override { return status_; }
+  TextField& Result(int row) override { return ResultField(row); }
+
+ private:
+  int frequencyUnit_;
+  int distanceUnit_;
+  bool withTransmitter_;
+  int powerUnit_;
+  MemoryField frequency_;
+  MemoryField distance_;
+  MemoryField transmitGain_;
+  MemoryField receiveGain_;
+  MemoryField power_;
+  MemoryField status_;
+};
+
 class MemoryNoisePanel : public MemoryPanelOf<NoisePanel> {
  public:
   // A noise figure of kNone leaves `figure` unread; a signal-to-noise ratio is read where
   // there is one and a noise figure.
-  MemoryNoisePanel(int bandwidthUnit, std::string bandwidth, std::string temperature,
-                   NoiseFigureForm form, std::string figure,
-                   std::optional<std::string> signalToNoise);
+  MemoryNoisePanel(EntryInUnit bandwidth, std::string temperature, NoiseFigureForm form,
+                   std::string figure, std::optional<std::string> signalToNoise);
 
   int BandwidthUnit() const override { return bandwidthUnit_; }
   TextField& BandwidthEntry() override { return bandwidth_; }

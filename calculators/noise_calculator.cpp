@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "arithmetic/float_model.h"
+#include "arithmetic/scaled_units.h"
 #include "arithmetic/thermal_noise.h"
 #include "calculators/entry_reading.h"
 
@@ -37,28 +38,6 @@ const char* FigureRefusal(NoiseFigureForm form, long double figure) {
   return nullptr;
 }
 
-// The entry at fault with the status saying why, or nothing with the status cleared.
-const TextField* RefusedEntry(NoisePanel& panel, long double bandwidth, long double temperature,
-                              std::optional<long double> figure) {
-  struct Check {
-    TextField& entry;
-    const char* refusal;
-  };
-  const Check checks[] = {
-      {panel.BandwidthEntry(), bandwidth > 0 ? nullptr : "Bandwidth >0 required"},
-      {panel.TemperatureEntry(), temperature > 0 ? nullptr : "Temperature >0 required"},
-      {panel.FigureEntry(), figure ? FigureRefusal(panel.FigureForm(), *figure) : nullptr},
-  };
-  for (const Check& check : checks) {
-    if (check.refusal != nullptr) {
-      panel.Status().SetText(check.refusal);
-      return &check.entry;
-    }
-  }
-  panel.Status().SetText("");
-  return nullptr;
-}
-
 // The noise factor of the figure in its form.
 long double NoiseFactor(NoiseFigureForm form, long double figure) {
   switch (form) {
@@ -86,7 +65,7 @@ struct NoiseEntries {
 
 long double ThermalNoise(const NoiseEntries& e) {
   const long double hertz =
-      Mul(e.bandwidth, kFrequencyUnits.at(static_cast<std::size_t>(e.bandwidthUnit)).hertz);
+      InBaseUnit(e.bandwidth, kFrequencyUnits.at(static_cast<std::size_t>(e.bandwidthUnit)));
   return ThermalNoisePower(e.temperature, hertz);
 }
 
@@ -124,8 +103,7 @@ RowName NoiseRowName(int row) {
 ActionOutcome CalculateNoise(NoisePanel& panel) {
   const NoiseFigureForm form = panel.FigureForm();
   const int rowCount = NoiseRowCount(form, panel.HasSignalToNoise());
-  for (int row = 0; row < rowCount; ++row)
-    panel.Result(row).SetText("");
+  ClearRows(panel, rowCount);
   FormatSettings.DecimalSeparator = '.';
 
   EntryReading reading(panel.MessageBox());
@@ -136,9 +114,16 @@ ActionOutcome CalculateNoise(NoisePanel& panel) {
   std::optional<long double> signalToNoise;
   if (rowCount > kSensitivityRow) signalToNoise = reading.Read(panel.SignalToNoiseEntry());
   if (!reading.Complete()) return reading.Failure();
-  if (const TextField* refused = RefusedEntry(panel, *bandwidth, *temperature, figure)) {
-    return {ActionOutcome::Ending::kRefused, {}, refused};
+  if (!(*bandwidth > 0)) {
+    return RefuseEntry(panel.Status(), panel.BandwidthEntry(), "Bandwidth >0 required");
   }
+  if (!(*temperature > 0)) {
+    return RefuseEntry(panel.Status(), panel.TemperatureEntry(), "Temperature >0 required");
+  }
+  if (const char* why = figure ? FigureRefusal(form, *figure) : nullptr) {
+    return RefuseEntry(panel.Status(), panel.FigureEntry(), why);
+  }
+  panel.Status().SetText("");
   EchoEntry(panel.BandwidthEntry(), *bandwidth);
   EchoEntry(panel.TemperatureEntry(), *temperature);
   if (figure) EchoEntry(panel.FigureEntry(), *figure);
@@ -150,13 +135,12 @@ ActionOutcome CalculateNoise(NoisePanel& panel) {
                              form,
                              figure ? RoundToDouble(*figure) : 0,
                              signalToNoise ? RoundToDouble(*signalToNoise) : 0};
-  const ResultFormat format = panel.Format();
+  std::array<std::optional<double>, kAllNoiseRowCount> rows;
   for (int row = 0; row < rowCount; ++row) {
-    const std::optional<double> value =
+    rows[static_cast<std::size_t>(row)] =
         GuardedRowValue([&] { return NoiseRowValue(row, entries); });
-    panel.Result(row).SetText(RowText(format, value, NoiseRowName(row).unit));
-    panel.ResultValue(row, value);
   }
+  ShowRows(panel, rows, rowCount, NoiseRowName);
   return {};
 }
 

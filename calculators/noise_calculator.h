@@ -8,7 +8,6 @@
 //   bandwidth "0":       status "Bandwidth >0 required", rows empty
 #pragma once
 
-#include "arithmetic/frequency_units.h"
 #include "arithmetic/number_text.h"
 #include "calculators/action_outcome.h"
 #include "calculators/result_rows.h"

@@ -28,25 +28,6 @@ constexpr std::array<RowName, kMinimumLossRowCount> kMinimumLossRowNames = {{
     {"minimum loss", "dB"},
 }};
 
-// The entry at fault with the status saying why, or nothing with the status cleared.
-const TextField* RefusedEntry(PadPanel& panel, std::optional<long double> attenuation,
-                              long double impedance, std::optional<long double> lower) {
-  if (attenuation && !(*attenuation > 0)) {
-    panel.Status().SetText("Attenuation >0 required");
-    return &panel.AttenuationEntry();
-  }
-  if (!(impedance > 0)) {
-    panel.Status().SetText("Impedance >0 required");
-    return &panel.ImpedanceEntry();
-  }
-  if (lower && !(*lower > 0 && *lower < impedance)) {
-    panel.Status().SetText("Z2 >0 and <Z required");
-    return &panel.LowerImpedanceEntry();
-  }
-  panel.Status().SetText("");
-  return nullptr;
-}
-
 using AttenuatorRowValues = std::array<std::optional<double>, kAllAttenuatorRowCount>;
 
 // The rows of both forms: each form's resistors, rounded to the series once, and for a series
@@ -81,31 +62,34 @@ AttenuatorRowValues AttenuatorRows(ResistorSeries series, long double attenuatio
   return rows;
 }
 
-long double MinimumLossRowValue(int row, long double z, long double lower) {
-  switch (row) {
-    case kMinimumLossSeriesRow:
-      return MinimumLossSeries(z, lower);
-    case kMinimumLossShuntRow:
-      return MinimumLossShunt(z, lower);
-    default:
-      return MinimumLoss(z, lower);
-  }
+using MinimumLossRowValues = std::array<std::optional<double>, kMinimumLossRowCount>;
+
+// The minimum-loss pad's rows, in the order of MinimumLossRow.
+MinimumLossRowValues MinimumLossRows(long double z, long double lower) {
+  return {GuardedRowValue([&] { return MinimumLossSeries(z, lower); }),
+          GuardedRowValue([&] { return MinimumLossShunt(z, lower); }),
+          GuardedRowValue([&] { return MinimumLoss(z, lower); })};
+}
+
+RowName AttenuatorRowName(int row) {
+  return kAttenuatorRowNames.at(static_cast<std::size_t>(row));
+}
+
+RowName MinimumLossRowName(int row) {
+  return kMinimumLossRowNames.at(static_cast<std::size_t>(row));
 }
 
 }  // namespace
 
 RowName PadRowName(PadKind kind, int row) {
-  const auto index = static_cast<std::size_t>(row);
-  return kind == PadKind::kAttenuator ? kAttenuatorRowNames.at(index)
-                                      : kMinimumLossRowNames.at(index);
+  return kind == PadKind::kAttenuator ? AttenuatorRowName(row) : MinimumLossRowName(row);
 }
 
 ActionOutcome CalculatePad(PadPanel& panel) {
   const PadKind kind = panel.Kind();
   const ResistorSeries series = panel.Series();
   const int rowCount = PadRowCount(kind, series);
-  for (int row = 0; row < rowCount; ++row)
-    panel.Result(row).SetText("");
+  ClearRows(panel, rowCount);
   FormatSettings.DecimalSeparator = '.';
 
   const bool isAttenuator = kind == PadKind::kAttenuator;
@@ -116,9 +100,16 @@ ActionOutcome CalculatePad(PadPanel& panel) {
   std::optional<long double> lower;
   if (!isAttenuator) lower = reading.Read(panel.LowerImpedanceEntry());
   if (!reading.Complete()) return reading.Failure();
-  if (const TextField* refused = RefusedEntry(panel, attenuation, *impedance, lower)) {
-    return {ActionOutcome::Ending::kRefused, {}, refused};
+  if (attenuation && !(*attenuation > 0)) {
+    return RefuseEntry(panel.Status(), panel.AttenuationEntry(), "Attenuation >0 required");
   }
+  if (!(*impedance > 0)) {
+    return RefuseEntry(panel.Status(), panel.ImpedanceEntry(), "Impedance >0 required");
+  }
+  if (lower && !(*lower > 0 && *lower < *impedance)) {
+    return RefuseEntry(panel.Status(), panel.LowerImpedanceEntry(), "Z2 >0 and <Z required");
+  }
+  panel.Status().SetText("");
   if (attenuation) EchoEntry(panel.AttenuationEntry(), *attenuation);
   EchoEntry(panel.ImpedanceEntry(), *impedance);
   if (lower) EchoEntry(panel.LowerImpedanceEntry(), *lower);
@@ -126,15 +117,10 @@ ActionOutcome CalculatePad(PadPanel& panel) {
   const double z = RoundToDouble(*impedance);
   const double a = attenuation ? RoundToDouble(*attenuation) : 0;
   const double z2 = lower ? RoundToDouble(*lower) : 0;
-  const ResultFormat format = panel.Format();
-  const AttenuatorRowValues attenuatorRows =
-      isAttenuator ? AttenuatorRows(series, a, z) : AttenuatorRowValues{};
-  for (int row = 0; row < rowCount; ++row) {
-    const std::optional<double> value =
-        isAttenuator ? attenuatorRows[static_cast<std::size_t>(row)]
-                     : GuardedRowValue([&] { return MinimumLossRowValue(row, z, z2); });
-    panel.Result(row).SetText(RowText(format, value, PadRowName(kind, row).unit));
-    panel.ResultValue(row, value);
+  if (isAttenuator) {
+    ShowRows(panel, AttenuatorRows(series, a, z), rowCount, AttenuatorRowName);
+  } else {
+    ShowRows(panel, MinimumLossRows(z, z2), rowCount, MinimumLossRowName);
   }
   return {};
 }

@@ -3,6 +3,8 @@
 // calculator, and the text of a row.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +44,32 @@ std::string RowText(const ResultFormat& format, const std::optional<double>& val
 template <typename Computation>
 std::optional<double> GuardedRowValue(Computation&& computation) {
   return ValueOrNothing([&] { return RoundToDouble(computation()); });
+}
+
+// Empties the first `count` result rows of a panel, as an action does before it reads.
+template <typename Panel>
+void ClearRows(Panel& panel, int count) {
+  for (int row = 0; row < count; ++row)
+    panel.Result(row).SetText("");
+}
+
+// Writes one row of a panel from its number: its text in `format` with `unit`, and the number
+// behind it.
+template <typename Panel>
+void ShowRow(Panel& panel, const ResultFormat& format, int row, const std::optional<double>& value,
+             std::string_view unit) {
+  panel.Result(row).SetText(RowText(format, value, unit));
+  panel.ResultValue(row, value);
+}
+
+// Writes the first `count` rows of a panel from their numbers: each text in the panel's
+// format with the unit `rowName` gives it, and the number behind it.
+template <typename Panel, std::size_t N>
+void ShowRows(Panel& panel, const std::array<std::optional<double>, N>& rows, int count,
+              RowName (*rowName)(int)) {
+  const ResultFormat format = panel.Format();
+  for (int row = 0; row < count; ++row)
+    ShowRow(panel, format, row, rows[static_cast<std::size_t>(row)], rowName(row).unit);
 }
 
 }  // namespace ombrix

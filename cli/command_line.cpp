@@ -59,10 +59,10 @@ std::vector<std::string> OptionsBeforeEntries(std::span<const std::string_view> 
       options.emplace_back();
     } else {
       options.emplace_back(words[i]);
-      for (std::size_t taken = WordsTaken(command, words[i]); taken > 0; --taken) {
-        if (i + 1 == words.size()) return options;  // CLI11 reports the missing value
+      const std::size_t taken = WordsTaken(command, words[i]);
+      if (i + taken >= words.size()) return options;  // CLI11 reports the missing values
+      for (std::size_t word = 0; word < taken; ++word)
         options.emplace_back(words[++i]);
-      }
     }
   }
   options.emplace_back("--");

@@ -1,13 +1,16 @@
 // The exit statuses of `ombrix`; a batch exits with the highest status of its lines, and a
-// read or write error outranks everything else.
+// read or write error outranks everything else. A scan's verdicts give 1 and 4, below every
+// failure.
 #pragma once
 
 namespace ombrix::cli {
 
 enum ExitStatus : int {
   kSuccess = 0,
+  kLimitFailed = 1,    // a scan exceeds a limit
   kEntryRefused = 2,   // an entry is not a number, out of range or outside its kind's range
   kFloatingPoint = 3,  // a floating-point failure that no guard caught
+  kLimitMarginal = 4,  // a scan meets every limit, one of them by less than the margin asked
   kUsage = 64,         // the command line does not say what to compute
   kBadFile = 65,       // a file given to read is not what its kind must be
   kCannotOpen = 66,    // a file given to read cannot be opened or read

@@ -17,6 +17,8 @@ namespace ombrix::cli {
 
 // The entry that stands for "one entry per line of standard input".
 inline constexpr std::string_view kStandardInput = "-";
+// How messages name a file read from standard input.
+inline constexpr std::string_view kStandardInputName = "(standard input)";
 
 using Evaluator = std::function<EvaluationRecord(std::span<const std::string_view> entries)>;
 

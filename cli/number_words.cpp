@@ -1,10 +1,35 @@
 #include "cli/number_words.h"
 
+#include <span>
+
 #include "arithmetic/float_model.h"
+#include "arithmetic/scaled_units.h"
 #include "cli/word_spelling.h"
 #include "entry/number_entry.h"
 
 namespace ombrix::cli {
+namespace {
+
+enum class Spelling { kAnyCase, kExact };
+
+// The longest name of `units` that ends the word after something else.
+NumberAndUnit SplitUnit(std::string_view word, std::span<const ScaledUnit> units,
+                        Spelling spelling) {
+  NumberAndUnit split{word, std::nullopt};
+  std::size_t longest = 0;
+  for (std::size_t unit = 0; unit < units.size(); ++unit) {
+    const std::string_view name = units[unit].name;
+    if (word.size() <= name.size() || name.size() <= longest) continue;
+    const std::string_view end = word.substr(word.size() - name.size());
+    if (spelling == Spelling::kAnyCase ? EqualIgnoringCase(end, name) : end == name) {
+      split = {word.substr(0, word.size() - name.size()), static_cast<int>(unit)};
+      longest = name.size();
+    }
+  }
+  return split;
+}
+
+}  // namespace
 
 std::optional<long double> ReadNumber(std::string_view word) {
   return ValueOrNothing([word]() -> std::optional<long double> {
@@ -15,25 +40,21 @@ std::optional<long double> ReadNumber(std::string_view word) {
       .value_or(std::nullopt);
 }
 
-FrequencyWord SplitFrequencyUnit(std::string_view word) {
-  // The prefixed units first, so that "Hz" is tried only once they have not matched.
-  for (int unit = kFrequencyUnitCount - 1; unit >= 0; --unit) {
-    const std::string_view name = kFrequencyUnits[static_cast<std::size_t>(unit)].name;
-    if (word.size() > name.size() &&
-        EqualIgnoringCase(word.substr(word.size() - name.size()), name)) {
-      return {word.substr(0, word.size() - name.size()), static_cast<FrequencyUnit>(unit)};
-    }
-  }
-  return {word, kHertz};
+std::optional<long double> ReadFrequency(std::string_view word) {
+  const NumberAndUnit split = SplitFrequency(word);
+  const std::optional<long double> number = ReadNumber(split.number);
+  if (!number) return std::nullopt;
+  const ScaledUnit& unit =
+      kFrequencyUnits.at(static_cast<std::size_t>(split.unit.value_or(kHertz)));
+  return ValueOrNothing([&] { return InBaseUnit(*number, unit); });
 }
 
-std::optional<long double> ReadFrequency(std::string_view word) {
-  const FrequencyWord frequency = SplitFrequencyUnit(word);
-  const std::optional<long double> number = ReadNumber(frequency.number);
-  if (!number) return std::nullopt;
-  return ValueOrNothing([&] {
-    return Mul(*number, kFrequencyUnits[static_cast<std::size_t>(frequency.unit)].hertz);
-  });
+NumberAndUnit SplitFrequency(std::string_view word) {
+  return SplitUnit(word, kFrequencyUnits, Spelling::kAnyCase);
+}
+
+NumberAndUnit SplitLength(std::string_view word) {
+  return SplitUnit(word, kLengthUnits, Spelling::kExact);
 }
 
 }  // namespace ombrix::cli

@@ -1,32 +1,35 @@
-// Numbers of a command's settings, read as the entries are: a plain number, and a frequency,
-// a number with an optional unit Hz, kHz, MHz or GHz written right after it, in any case.
+// Numbers of a command's words, read as the entries are: a plain number, and a number with a
+// unit of a scaled kind written right after it. Frequencies take Hz, kHz, MHz or GHz in any
+// case; lengths take mm, cm, m or km as written, since there the case is the prefix.
 //
 //   ReadNumber("75") == 75               ReadNumber("1,5") and ReadNumber("1e5000") are none
 //   ReadFrequency("2.4GHz") == 2.4e9     ReadFrequency("2400MHz") == 2.4e9
 //   ReadFrequency("2.4e9") == 2.4e9      ReadFrequency("2.4 GHz") and ReadFrequency("fast") are
 //   none
-//   SplitFrequencyUnit("25kHz") == {"25", kKilohertz}, SplitFrequencyUnit("1e6") == {"1e6", kHertz}
+//   SplitFrequency("2.4ghz") == {"2.4", kGigahertz}    SplitLength("300mm") == {"300", kMillimeter}
+//   SplitLength("3Mm") == {"3Mm", none}
 #pragma once
 
 #include <optional>
 #include <string_view>
-
-#include "arithmetic/frequency_units.h"
 
 namespace ombrix::cli {
 
 // The number, or none where the word is not one or it lies beyond the extended range.
 std::optional<long double> ReadNumber(std::string_view word);
 
-// A frequency as written: the number before its unit, and the unit, Hz where none is written.
-struct FrequencyWord {
-  std::string_view number;
-  FrequencyUnit unit;
-};
-FrequencyWord SplitFrequencyUnit(std::string_view word);
-
 // The frequency in Hz, or none where the word is not a number with one of the units, or the
 // number lies beyond the extended range.
 std::optional<long double> ReadFrequency(std::string_view word);
+
+// A word as the number written first and the unit written right after it: a FrequencyUnit or
+// a LengthUnit. Where no unit ends the word, or nothing comes before it, the word is all
+// number and has no unit.
+struct NumberAndUnit {
+  std::string_view number;
+  std::optional<int> unit;
+};
+NumberAndUnit SplitFrequency(std::string_view word);
+NumberAndUnit SplitLength(std::string_view word);
 
 }  // namespace ombrix::cli

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -14,6 +15,21 @@ namespace {
 // quote and the backslash.
 bool IsPlainJsonByte(char c) {
   return c >= ' ' && c <= '~' && c != '"' && c != '\\';
+}
+
+// Whether the text is a decimal number, which a spreadsheet reads as a number and never as a
+// formula: a sign, digits with a point or a comma, an exponent ("-5", "+3", "-1e5", "-1,5").
+bool IsDecimalNumber(std::string_view text) {
+  if (text.starts_with('+') || text.starts_with('-')) text.remove_prefix(1);
+  if (text.empty() ||
+      !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.' || text[0] == ',')) {
+    return false;  // so that neither a second sign nor "inf" and "nan" pass
+  }
+  std::string number(text);
+  if (const std::size_t comma = number.find(','); comma != std::string::npos) number[comma] = '.';
+  double value = 0;
+  const char* const end = number.data() + number.size();
+  return std::from_chars(number.data(), end, value).ptr == end;  // out of range still counts
 }
 
 }  // namespace
@@ -85,6 +101,24 @@ void AppendJsonNumber(std::string& line, const std::optional<double>& value) {
   } else {
     line += "null";
   }
+}
+
+std::string TextCell(std::string_view text) {
+  constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+  if (text.empty() || kFormulaStarts.find(text.front()) == std::string_view::npos ||
+      IsDecimalNumber(text)) {
+    return std::string(text);
+  }
+  return "'" + std::string(text);
+}
+
+std::size_t WidestNumberText(int digits) {
+  return std::max<std::size_t>(static_cast<std::size_t>(digits) + 8, 16);
+}
+
+void AppendAligned(std::string& line, std::string_view text, std::size_t width) {
+  line.append(width > text.size() ? width - text.size() : 0, ' ');
+  line += text;
 }
 
 }  // namespace ombrix::cli

@@ -15,6 +15,14 @@ namespace ombrix::cli {
 void AppendShortestText(std::string& text, double value);
 std::string ShortestText(double value);
 
+// The widest text of a number with `digits` significant digits, as the text tables align
+// them: in E-notation a sign, the digits, the point and an exponent of up to four digits with
+// its sign; plain, a sign and up to 15 digits before the point.
+std::size_t WidestNumberText(int digits);
+
+// Appends `text` right-aligned in `width` characters.
+void AppendAligned(std::string& line, std::string_view text, std::size_t width);
+
 // How a table format writes a field and ends a row.
 struct TableSyntax {
   char separator;
@@ -28,6 +36,11 @@ std::string CsvField(std::string_view text);
 // A tab-separated field holds no tab or line break: they are written \t, \n and \r, and the
 // backslash as \\.
 std::string TsvField(std::string_view text);
+
+// A cell of text that may come from the user (an entry, a setting, an error message, a file's
+// name): one that a spreadsheet would run as a formula, beginning with "=", "+", "-", "@", a tab
+// or a carriage return, gets a leading "'" unless it is a number. Result cells are left alone.
+std::string TextCell(std::string_view text);
 
 // Appends `text` as a JSON string, escaped by nlohmann-json with bytes that are not UTF-8
 // replaced by U+FFFD. A text of plain bytes alone, as every number text is, is copied between

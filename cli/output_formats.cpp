@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <charconv>
 #include <string>
 
 #include "cli/output_cells.h"
@@ -45,33 +43,6 @@ class TextWriter : public RecordWriter {
   bool batch_;
   OutputChannel& out_;
 };
-
-// Whether the text is a decimal number, which a spreadsheet reads as a number and never as a
-// formula: a sign, digits with a point or a comma, an exponent ("-5", "+3", "-1e5", "-1,5").
-bool IsDecimalNumber(std::string_view text) {
-  if (text.starts_with('+') || text.starts_with('-')) text.remove_prefix(1);
-  if (text.empty() ||
-      !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.' || text[0] == ',')) {
-    return false;  // so that neither a second sign nor "inf" and "nan" pass
-  }
-  std::string number(text);
-  if (const std::size_t comma = number.find(','); comma != std::string::npos) number[comma] = '.';
-  double value = 0;
-  const char* const end = number.data() + number.size();
-  return std::from_chars(number.data(), end, value).ptr == end;  // out of range still counts
-}
-
-// A cell of text that may come from the user (an entry, a setting, an error message): one
-// that a spreadsheet would run as a formula, beginning with "=", "+", "-", "@", a tab or a
-// carriage return, gets a leading "'" unless it is a number. Result cells are left alone.
-std::string TextCell(std::string_view text) {
-  constexpr std::string_view kFormulaStarts = "=+-@\t\r";
-  if (text.empty() || kFormulaStarts.find(text.front()) == std::string_view::npos ||
-      IsDecimalNumber(text)) {
-    return std::string(text);
-  }
-  return "'" + std::string(text);
-}
 
 class TableWriter : public RecordWriter {
  public:

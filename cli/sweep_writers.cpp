@@ -41,12 +41,12 @@ std::string FrequencyText(long double frequency) {
   return PlainNumberText(frequency);
 }
 
-// A value's text: none is "INF", as a calculator shows a value it cannot compute, but an
-// empty cell for an angle or a group delay, which a point may have none of.
-std::string ValueText(const ResultFormat& numbers, Quantity quantity,
-                      const std::optional<double>& value) {
-  if (!value && (quantity == Quantity::kDegrees || quantity == Quantity::kGroupDelay)) return {};
-  return numbers.ResultOrInf(value);
+// Appends a value's text: none is "INF", as a calculator shows a value it cannot compute, but
+// an empty cell for an angle or a group delay, which a point may have none of.
+void AppendValueText(std::string& text, const ResultFormat& numbers, Quantity quantity,
+                     const std::optional<double>& value) {
+  if (!value && (quantity == Quantity::kDegrees || quantity == Quantity::kGroupDelay)) return;
+  numbers.AppendResultOrInf(text, value);
 }
 
 class TableWriter : public SweepWriter {
@@ -62,11 +62,13 @@ class TableWriter : public SweepWriter {
     out_.Write(row += syntax_.rowEnd);
   }
 
+  // The row is built in one string that keeps its capacity from row to row.
   void Point(const SweepPoint& point) override {
-    row_ = FrequencyText(point.frequency);
+    row_.clear();
+    row_ += FrequencyText(point.frequency);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       row_ += syntax_.separator;
-      row_ += ValueText(numbers_, columns_[i].quantity, point.values[i]);  // no field escapes
+      AppendValueText(row_, numbers_, columns_[i].quantity, point.values[i]);  // no field escapes
     }
     out_.Write(row_ += syntax_.rowEnd);
   }
@@ -81,25 +83,13 @@ class TableWriter : public SweepWriter {
   std::string row_;
 };
 
-// The widest text of a number with `digits` significant digits: in E-notation a sign, the
-// digits, the point and an exponent of up to four digits with its sign; plain, a sign and up
-// to 15 digits before the point.
-std::size_t WidestNumber(int digits) {
-  return std::max<std::size_t>(static_cast<std::size_t>(digits) + 8, 16);
-}
-
-void AppendAligned(std::string& line, std::string_view text, std::size_t width) {
-  line.append(width > text.size() ? width - text.size() : 0, ' ');
-  line += text;
-}
-
 class TextWriter : public SweepWriter {
  public:
   TextWriter(const std::vector<Parameter>& parameters, int digits, OutputChannel& out)
       : columns_(Columns(parameters)), numbers_(Numbers(digits)), out_(out) {
-    widths_.push_back(std::max(kFrequencyHeader.size(), WidestNumber(15)));
+    widths_.push_back(std::max(kFrequencyHeader.size(), WidestNumberText(15)));
     for (const Column& column : columns_)
-      widths_.push_back(std::max(column.header.size(), WidestNumber(digits)));
+      widths_.push_back(std::max(column.header.size(), WidestNumberText(digits)));
     std::string line;
     AppendAligned(line, kFrequencyHeader, widths_[0]);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
@@ -114,8 +104,9 @@ class TextWriter : public SweepWriter {
     AppendAligned(line_, FrequencyText(point.frequency), widths_[0]);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       line_ += "  ";
-      AppendAligned(line_, ValueText(numbers_, columns_[i].quantity, point.values[i]),
-                    widths_[i + 1]);
+      cell_.clear();
+      AppendValueText(cell_, numbers_, columns_[i].quantity, point.values[i]);
+      AppendAligned(line_, cell_, widths_[i + 1]);
     }
     out_.Write(line_ += '\n');
   }
@@ -152,6 +143,7 @@ class TextWriter : public SweepWriter {
   OutputChannel& out_;
   std::vector<std::size_t> widths_;
   std::string line_;
+  std::string cell_;
 };
 
 class JsonWriter : public SweepWriter {

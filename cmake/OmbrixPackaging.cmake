@@ -1,8 +1,9 @@
 # The Debian package, made by CPack from the install rules: `cpack` in a configured build
 # directory (scripts/package.sh does it all) writes harnwick-ombrix_<version>_<arch>.deb.
-# dpkg-shlibdeps works out the libraries the three programs link (Qt 6, Qt SVG for the
-# toolbox, the C++ run-time); fonts-wine is declared by hand, because the window takes its
-# Tahoma face from there.
+# dpkg-shlibdeps works out the libraries the three programs and ombrix's drawing module link
+# (Qt 6, Qt SVG for the toolbox and the module, the C++ run-time); fonts-wine is declared by
+# hand, because the window takes its Tahoma face from there, and qt6-qpa-plugins, because the
+# module draws on Qt's offscreen platform, which Qt Gui only recommends.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME harnwick-ombrix)
 set(CPACK_PACKAGE_CONTACT "Harnwick Ombrix developers")
@@ -27,6 +28,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, qt6-qpa-plugins")
 
 include(CPack)

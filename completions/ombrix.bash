@@ -9,6 +9,7 @@ _ombrix() {
   local field_units='dBuV/m V/m dBuA/m A/m dBpT T dBW/m2 W/m2 dBm/m2 mW/cm2 dBµV/m dBµA/m dBW/m² W/m² dBm/m² mW/cm² dBuv/m'
   local kinds='vswr coef rl ml reflected transmitted'
   local formats='text tsv csv json'
+  local power_units='dBm dBW mW W'
 
   case $prev in
     --format)
@@ -16,6 +17,9 @@ _ombrix() {
       return
       ;;
     --impedance | --digits | --gain | --af | --cable | --z0 | --param | --band | --ports)
+      return
+      ;;
+    --vf | --er | --loss | --distance | --gt | --gr | --tx)
       return
       ;;
     --nf | --factor | --te | --snr | --temperature | --to)
@@ -36,8 +40,13 @@ _ombrix() {
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
       --impedance | --format | --digits | --gain | --af | --cable | --z0 | --param | --ports) ((i++)) ;;
+      --vf | --er | --loss | --distance | --gt | --gr) ((i++)) ;;
       --nf | --factor | --te | --snr | --temperature | --series | --to) ((i++)) ;;
       --band) ((i += 2)) ;;
+      --tx)
+        ((i += 2))
+        ((i == cword)) && COMPREPLY=($(compgen -W "$power_units" -- "$cur")) && return
+        ;;
       --*) ;;
       *)
         if [[ -z $command ]]; then
@@ -50,7 +59,7 @@ _ombrix() {
   done
 
   if [[ -z $command ]]; then
-    COMPREPLY=($(compgen -W 'level gain reflect load mismatch sum field noise cascade pad sparam --help --version' -- "$cur"))
+    COMPREPLY=($(compgen -W 'level gain reflect load mismatch sum field wave antenna eirp link noise cascade pad sparam --help --version' -- "$cur"))
     return
   fi
   if [[ $cur == --* ]]; then
@@ -62,10 +71,14 @@ _ombrix() {
       load | sum) COMPREPLY=($(compgen -W "--impedance $common" -- "$cur")) ;;
       mismatch) COMPREPLY=($(compgen -W "--coef $common" -- "$cur")) ;;
       field) COMPREPLY=($(compgen -W "--af --cable --gain --impedance --z0 $common" -- "$cur")) ;;
-      sparam) COMPREPLY=($(compgen -W "--param --band --summary --impedance --ports $common" -- "$cur")) ;;
+      wave) COMPREPLY=($(compgen -W "--vf --er $common" -- "$cur")) ;;
+      antenna) COMPREPLY=($(compgen -W "--gain --af --impedance $common" -- "$cur")) ;;
+      eirp) COMPREPLY=($(compgen -W "--gain --loss --distance $common" -- "$cur")) ;;
+      link) COMPREPLY=($(compgen -W "--tx --gt --gr $common" -- "$cur")) ;;
       noise) COMPREPLY=($(compgen -W "--nf --factor --te --snr --temperature $common" -- "$cur")) ;;
       cascade) COMPREPLY=($(compgen -W "$common" -- "$cur")) ;;
       pad) COMPREPLY=($(compgen -W "--impedance --series --to $common" -- "$cur")) ;;
+      sparam) COMPREPLY=($(compgen -W "--param --band --summary --impedance --ports $common" -- "$cur")) ;;
     esac
     return
   fi
@@ -78,6 +91,9 @@ _ombrix() {
       ;;
     field)
       ((${#entries[@]} == 1)) && COMPREPLY=($(compgen -W "$field_units $units" -- "$cur"))
+      ;;
+    eirp)
+      ((${#entries[@]} == 1)) && COMPREPLY=($(compgen -W "$power_units" -- "$cur"))
       ;;
     reflect)
       ((${#entries[@]} == 0)) && COMPREPLY=($(compgen -W "$kinds" -- "$cur"))

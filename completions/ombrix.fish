@@ -1,9 +1,10 @@
 # fish completion for ombrix(1): commands, options, units, reflection kinds, formats, resistor
 # series and Touchstone files.
 
-set -l commands level gain reflect load mismatch sum field noise cascade pad sparam
+set -l commands level gain reflect load mismatch sum field wave antenna eirp link noise cascade pad sparam
 set -l units dBuv dBmV dBV dBuA dBmA dBA dBpW dBm dBW uV mV V uA mA A pW mW W dBuV dBµV dBµA dBmW µV µA
 set -l field_units dBuV/m V/m dBuA/m A/m dBpT T dBW/m2 W/m2 dBm/m2 mW/cm2 dBµV/m dBµA/m dBW/m² W/m² dBm/m² mW/cm² dBuv/m
+set -l power_units dBm dBW mW W
 set -l kinds vswr coef rl ml reflected transmitted
 set -l formats text tsv csv json
 
@@ -15,9 +16,9 @@ function __ombrix_entry_count
     for word in $words[3..-1]
         if test $skip_next -gt 0
             set skip_next (math $skip_next - 1)
-        else if contains -- $word --impedance --format --digits --gain --af --cable --z0 --param --ports --nf --factor --te --snr --temperature --series --to
+        else if contains -- $word --impedance --format --digits --gain --af --cable --z0 --param --ports --vf --er --loss --distance --gt --gr --nf --factor --te --snr --temperature --series --to
             set skip_next 1
-        else if test $word = --band
+        else if contains -- $word --band --tx
             set skip_next 2
         else if not string match -q -- '--*' $word
             set count (math $count + 1)
@@ -36,6 +37,10 @@ complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a load -d 'Th
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a mismatch -d 'The mismatch uncertainty of a source and a load'
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a sum -d 'The total of uncorrelated levels'
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a field -d 'A plane wave in the ten field units'
+complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a wave -d 'Wavelength, half and quarter wavelength and period'
+complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a antenna -d 'Antenna factor, gain and effective aperture'
+complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a eirp -d 'EIRP, ERP and the field at a distance'
+complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a link -d 'Free-space path loss and received power'
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a noise -d 'Thermal noise, noise floor and sensitivity'
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a cascade -d 'Noise figure and intercept of a chain of stages'
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a pad -d 'The resistors of an attenuator or a minimum-loss pad'
@@ -62,6 +67,18 @@ complete -c ombrix -n "__fish_seen_subcommand_from level; and test (__ombrix_ent
 complete -c ombrix -n "__fish_seen_subcommand_from sum; and test (math (__ombrix_entry_count) % 2) = 1" -a "$units" -d 'Unit'
 complete -c ombrix -n "__fish_seen_subcommand_from field; and test (__ombrix_entry_count) = 1" -a "$field_units $units" -d 'Unit'
 complete -c ombrix -n "__fish_seen_subcommand_from reflect; and test (__ombrix_entry_count) = 0" -a "$kinds" -d 'Kind'
+complete -c ombrix -n "__fish_seen_subcommand_from wave" -l vf -x -d 'Velocity factor, above 0 and up to 1'
+complete -c ombrix -n "__fish_seen_subcommand_from wave" -l er -x -d 'Relative permittivity, 1 or more'
+complete -c ombrix -n "__fish_seen_subcommand_from antenna" -l gain -x -d 'Gain in dBi'
+complete -c ombrix -n "__fish_seen_subcommand_from antenna" -l af -x -d 'Antenna factor in dB/m'
+complete -c ombrix -n "__fish_seen_subcommand_from antenna" -l impedance -x -d 'Impedance of the load in ohms'
+complete -c ombrix -n "__fish_seen_subcommand_from eirp" -l gain -x -d 'Antenna gain in dBi'
+complete -c ombrix -n "__fish_seen_subcommand_from eirp" -l loss -x -d 'Loss between transmitter and antenna in dB'
+complete -c ombrix -n "__fish_seen_subcommand_from eirp" -l distance -x -d 'Distance of the field'
+complete -c ombrix -n "__fish_seen_subcommand_from eirp; and test (__ombrix_entry_count) = 1" -a "$power_units" -d 'Unit'
+complete -c ombrix -n "__fish_seen_subcommand_from link" -l tx -x -d 'Transmitter power, P UNIT'
+complete -c ombrix -n "__fish_seen_subcommand_from link" -l gt -x -d 'Transmitting antenna gain in dBi'
+complete -c ombrix -n "__fish_seen_subcommand_from link" -l gr -x -d 'Receiving antenna gain in dBi'
 complete -c ombrix -n "__fish_seen_subcommand_from noise" -l nf -x -d 'Noise figure in dB'
 complete -c ombrix -n "__fish_seen_subcommand_from noise" -l factor -x -d 'Noise figure as a noise factor'
 complete -c ombrix -n "__fish_seen_subcommand_from noise" -l te -x -d 'Noise figure as a noise temperature in K'

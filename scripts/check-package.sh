@@ -3,8 +3,9 @@
 # for the window and the toolbox, the installed desktop entry and AppStream metadata
 # validate and are named alike, the entry's icon is there, its command is found on PATH and
 # starts the program (offscreen), and the program's WM_CLASS is the entry's StartupWMClass;
-# the installed ombrix computes, `man ombrix` shows its manual and its shell completions are
-# where each shell looks. Removes the package again at the end, also when a check fails. It
+# the installed ombrix computes, finds its drawing module and draws an SVG with it (no
+# display), `man ombrix` shows its manual and its shell completions are where each shell
+# looks. Removes the package again at the end, also when a check fails. It
 # installs into the system, so it runs as root, on a machine that can be spared for it (CI).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -122,6 +123,41 @@ ombrix_level_first_line() {
   }
 }
 
+# The module ombrix loads for --plot is installed, finds every library it needs, and draws.
+plot_module_loads() {
+  local module missing
+  module=$(installed_files '/harnwick-ombrix/ombrix-plot\.so$') && [[ -f $module ]] || {
+    echo "no ombrix-plot.so in the package" >&2
+    return 1
+  }
+  missing=$(ldd "$module" | grep 'not found') && {
+    echo "$module needs: $missing" >&2
+    return 1
+  }
+  return 0
+}
+
+ombrix_draws_svg() {
+  local work status=0
+  work=$(mktemp -d)
+  printf '# frequency [MHz], level [dBuV]\n0.15 40\n1 35\n30 30\n' >"$work/scan.txt"
+  env -u DISPLAY -u WAYLAND_DISPLAY ombrix scan "$work/scan.txt" --freq-unit MHz \
+    --limit cispr32-b-conducted-qp --plot "$work/scan.svg" >/dev/null || status=$?
+  if ((status >= 64)) || ! grep -q '<svg' "$work/scan.svg" 2>/dev/null; then
+    echo "ombrix scan --plot ended with status $status and no SVG" >&2
+    status=1
+  else
+    status=0
+  fi
+  rm -rf "$work"
+  return "$status"
+}
+
+# The drawing module draws on Qt's offscreen platform, which Debian ships apart from Qt Gui.
+depends_on_offscreen_platform() {
+  dpkg-query -W -f='${Depends}' "$package" | grep -qw qt6-qpa-plugins
+}
+
 manual_renders() {
   local page
   page=$(MANPAGER=cat MANWIDTH=80 man ombrix 2>&1) && [[ $page == *"ombrix level 0 dBm"* ]] || {
@@ -164,6 +200,9 @@ for desktop in "${desktops[@]}"; do
 done
 check "ombrix level 0 dBm prints 107.0 dBuv first" ombrix_level_first_line
 check "the package depends on the window's font" depends_on_font
+check "the drawing module is installed and finds its libraries" plot_module_loads
+check "the package depends on Qt's offscreen platform" depends_on_offscreen_platform
+check "ombrix scan --plot draws an SVG without a display" ombrix_draws_svg
 check "man ombrix renders the manual" manual_renders
 check "bash completion is installed" completion_installed /usr/share/bash-completion/completions/ombrix
 check "zsh completion is installed" completion_installed /usr/share/zsh/vendor-completions/_ombrix

@@ -3,8 +3,8 @@
 #include <limits>
 #include <string>
 
+#include "sweeps/file_numbers.h"
 #include "sweeps/refusal.h"
-#include "sweeps/touchstone_number.h"
 
 namespace ombrix::sweeps {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "sweeps/file_numbers.h"
 #include "sweeps/refusal.h"
 #include "sweeps/text_lines.h"
-#include "sweeps/touchstone_number.h"
 
 namespace ombrix::sweeps {
 namespace {

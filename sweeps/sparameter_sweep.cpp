@@ -167,7 +167,8 @@ SparameterSweep::SparameterSweep(const NetworkData& data, SweepChoice choice)
       parameters_(choice.parameters.empty() ? EveryParameter(data.ports)
                                             : std::move(choice.parameters)),
       impedance_(choice.impedance),
-      references_(data.references.begin(), data.references.end()) {
+      references_(data.references.begin(), data.references.end()),
+      networkChecks_(choice.networkChecks) {
   std::tie(begin_, end_) = KeptRange(data.frequencies, choice.band);
   FindGroupDelays();
 }
@@ -205,6 +206,7 @@ ComplexMatrix SparameterSweep::ScatteringAt(std::size_t at) const {
 
 void SparameterSweep::FindGroupDelays() {
   groupDelays_.resize(parameters_.size());
+  angles_.resize(parameters_.size());
   if (std::ranges::all_of(parameters_, &Parameter::IsReflection)) return;
   const std::size_t first = begin_ == 0 ? 0 : begin_ - 1;
   const std::size_t last = std::min(end_ + 1, data_.frequencies.size());
@@ -212,21 +214,21 @@ void SparameterSweep::FindGroupDelays() {
     return data_.frequencies.begin() + static_cast<std::ptrdiff_t>(at);
   };
   const std::vector<long double> frequencies(frequencyAt(first), frequencyAt(last));
-  std::vector<std::vector<std::optional<long double>>> angles(parameters_.size());
   for (std::size_t at = first; at < last; ++at) {
     const std::optional<ComplexMatrix> s = ValueOrNothing([&] { return ScatteringAt(at); });
     for (std::size_t i = 0; i < parameters_.size(); ++i) {
       const Parameter parameter = parameters_[i];
       if (parameter.IsReflection()) continue;
-      angles[i].push_back(
+      angles_[i].push_back(
           s ? ValueOrNothing([&] { return AngleInDegrees((*s)(parameter.to, parameter.from)); })
             : std::nullopt);
     }
   }
-  const auto kept = static_cast<std::ptrdiff_t>(begin_ - first);
+  firstAngle_ = begin_ - first;
+  const auto kept = static_cast<std::ptrdiff_t>(firstAngle_);
   for (std::size_t i = 0; i < parameters_.size(); ++i) {
     if (parameters_[i].IsReflection()) continue;
-    const std::vector<std::optional<double>> delays = DelaysOf(frequencies, angles[i]);
+    const std::vector<std::optional<double>> delays = DelaysOf(frequencies, angles_[i]);
     groupDelays_[i].assign(delays.begin() + kept,
                            delays.begin() + kept + static_cast<std::ptrdiff_t>(PointCount()));
   }
@@ -251,22 +253,26 @@ void SparameterSweep::Evaluate(std::size_t index, SweepPoint& point) const {
       continue;
     }
     const Complex value = (*s)(parameter.to, parameter.from);
-    const ParameterValues values = ParameterValuesOf(value);
-    point.values.insert(point.values.end(), {values.magnitude, values.decibels, values.degrees});
     if (parameter.IsReflection()) {
       const long double reference =
           impedance_.value_or(references_[static_cast<std::size_t>(parameter.to)]);
-      const ReflectionValues match = ReflectionValuesOf(value, reference);
-      point.values.insert(point.values.end(), {match.vswr, match.returnLoss, match.mismatchLoss,
+      const auto [values, match] = ReflectionQuantitiesOf(value, reference);
+      point.values.insert(point.values.end(), {values.magnitude, values.decibels, values.degrees,
+                                               match.vswr, match.returnLoss, match.mismatchLoss,
                                                match.resistance, match.reactance});
     } else {
-      point.values.push_back(groupDelays_[i][index]);
+      const ParameterValues values = ParameterValuesOf(value, angles_[i][firstAngle_ + index]);
+      point.values.insert(point.values.end(), {values.magnitude, values.decibels, values.degrees,
+                                               groupDelays_[i][index]});
     }
   }
+  const bool checked = s && networkChecks_;
   point.largestSingularValue =
-      s ? ValueOrNothing([&] { return RoundToDouble(LargestSingularValue(*s)); }) : std::nullopt;
+      checked ? ValueOrNothing([&] { return RoundToDouble(LargestSingularValue(*s)); })
+              : std::nullopt;
   point.reciprocityDeviation =
-      s ? ValueOrNothing([&] { return RoundToDouble(ReciprocityDeviation(*s)); }) : std::nullopt;
+      checked ? ValueOrNothing([&] { return RoundToDouble(ReciprocityDeviation(*s)); })
+              : std::nullopt;
 }
 
 }  // namespace ombrix::sweeps

@@ -67,6 +67,7 @@ struct SweepChoice {
   std::vector<Parameter> parameters;  // none: every parameter, row by row
   std::optional<Band> band;
   std::optional<long double> impedance;  // one real reference for every port, in ohms
+  bool networkChecks = true;  // each point's largest singular value and reciprocity deviation
 };
 
 // One frequency: each chosen parameter's quantities in the order of QuantitiesOf, one after
@@ -77,7 +78,7 @@ struct SweepPoint {
   long double frequency = 0;
   std::vector<std::optional<double>> values;
   std::string failure;  // why S could not be formed at this point; empty where it was
-  std::optional<double> largestSingularValue;
+  std::optional<double> largestSingularValue;  // none unless the sweep's choice asks for them
   std::optional<double> reciprocityDeviation;
 };
 
@@ -94,8 +95,8 @@ class SparameterSweep {
  private:
   // S at the file's point `at`, at the chosen references; raises a floating-point failure.
   ComplexMatrix ScatteringAt(std::size_t at) const;
-  // Each transmission's delays over the kept frequencies, in the order of parameters_; the
-  // points just outside the band count as neighbours of its ends.
+  // Each transmission's angles and delays over the kept frequencies, in the order of
+  // parameters_; the points just outside the band count as neighbours of its ends.
   void FindGroupDelays();
 
   const NetworkData& data_;
@@ -104,6 +105,10 @@ class SparameterSweep {
   std::vector<long double> references_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
+  bool networkChecks_;
+  // Per transmission, from the point before the band where there is one: its AngleInDegrees.
+  std::vector<std::vector<std::optional<long double>>> angles_;
+  std::size_t firstAngle_ = 0;  // where begin_'s angle is
   std::vector<std::vector<std::optional<double>>> groupDelays_;
 };
 

@@ -3,8 +3,6 @@
 #include <cstring>
 
 namespace ombrix::sweeps {
-namespace {
-
 std::string_view Trimmed(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size() && IsBlank(text[start]))
@@ -14,8 +12,6 @@ std::string_view Trimmed(std::string_view text) {
     --end;
   return text.substr(start, end - start);
 }
-
-}  // namespace
 
 bool TextLines::Next(TextLine& line) {
   while (!rest_.empty()) {

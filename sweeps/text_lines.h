@@ -44,6 +44,9 @@ inline bool NextWord(std::string_view& text, std::string_view& word) {
   return true;
 }
 
+// `text` without the blanks at either end.
+std::string_view Trimmed(std::string_view text);
+
 // The number of words in `text`.
 int CountWords(std::string_view text);
 

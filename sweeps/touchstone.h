@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "sweeps/file_error.h"
+
 namespace ombrix::sweeps {
 
 enum class ParameterKind { kS, kY, kZ, kH, kG };
@@ -39,16 +41,6 @@ struct NetworkData {
   std::vector<NoisePoint> noise;
   // Version 1 gives Rn divided by the reference impedance; version 2 gives it in ohms.
   bool noiseResistanceNormalised = true;
-};
-
-// Why a file was refused. `line` is 1-based: the line at fault, or the line count + 1 for
-// what is missing at the end; 0 only when the file could not be opened or read. A command
-// exits with status 66 when cannotOpen, else 65.
-struct FileError {
-  std::string file;
-  long line = 0;
-  std::string reason;
-  bool cannotOpen = false;
 };
 
 using TouchstoneResult = std::variant<NetworkData, FileError>;

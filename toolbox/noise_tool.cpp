@@ -1,7 +1,7 @@
 // Noise: the thermal noise of a bandwidth at a temperature, and with the receiver's noise
 // figure (in dB, as a noise factor or as a noise temperature) and the signal-to-noise ratio it
 // needs, its noise floor and sensitivity.
-#include "arithmetic/frequency_units.h"
+#include "arithmetic/scaled_units.h"
 #include "calculators/noise_calculator.h"
 #include "toolbox/page_panel.h"
 #include "toolbox/tools.h"
@@ -19,10 +19,8 @@ class NoiseTool : public ToolPage {
                  tr("The thermal noise k·T·B of a bandwidth, and with a receiver's noise "
                     "figure and the signal-to-noise ratio it needs, its noise floor and "
                     "sensitivity.")) {
-    QStringList hertz;
-    for (const FrequencyUnitForm& unit : kFrequencyUnits)
-      hertz << QString::fromUtf8(unit.name.data(), static_cast<qsizetype>(unit.name.size()));
-    AddEntry({kBandwidth, tr("Bandwidth"), {}, QStringLiteral("1")}, hertz, kMegahertz);
+    AddEntry({kBandwidth, tr("Bandwidth"), {}, QStringLiteral("1")}, FrequencyUnitList(),
+             kMegahertz);
     AddEntry({QStringLiteral("temperature"), tr("Source temperature"), QStringLiteral("K"),
               QStringLiteral("290")});
     // The forms of the figure, in the order of NoiseFigureForm after kNone.

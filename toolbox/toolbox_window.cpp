@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "arithmetic/number_text.h"
@@ -22,6 +23,8 @@ constexpr char kGeometryKey[] = "window/geometry";
 constexpr QSize kFirstRunSize(1100, 760);
 // Room for the list, the entries and a few results; the rest scrolls.
 constexpr QSize kMinimumSize(720, 480);
+// Ctrl+1 to Ctrl+9 choose the first nine tools.
+constexpr int kShortcutCount = 9;
 
 }  // namespace
 
@@ -68,7 +71,7 @@ ToolboxWindow::ToolboxWindow(QString settingsFile, QWidget* parent)
   sides->addLayout(right, 1);
 
   connect(tools_, &QListWidget::currentRowChanged, stack_, &QStackedWidget::setCurrentIndex);
-  for (int tool = 0; tool < ToolCount(); ++tool) {
+  for (int tool = 0; tool < std::min(ToolCount(), kShortcutCount); ++tool) {
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + tool)), this);
     connect(shortcut, &QShortcut::activated, this, [this, tool] {
       tools_->setCurrentRow(tool);
@@ -99,7 +102,8 @@ ToolPage& ToolboxWindow::CurrentPage() const {
 void ToolboxWindow::AddTool(ToolPage* page) {
   const int number = ToolCount() + 1;
   auto* item = new QListWidgetItem(page->Title(), tools_);
-  item->setToolTip(tr("%1 (Ctrl+%2)").arg(page->Title()).arg(number));
+  item->setToolTip(number <= kShortcutCount ? tr("%1 (Ctrl+%2)").arg(page->Title()).arg(number)
+                                            : page->Title());
   stack_->addWidget(page);
   pages_.push_back(page);
   page->SetFocusOrderListener([this] { ApplyFocusOrder(); });

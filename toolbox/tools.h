@@ -1,7 +1,8 @@
 // The tools of the toolbox, in the order of its list: Reflection and power, Load impedance,
-// Mismatch uncertainty, Adding levels, Gain or loss, Field strength, Noise and sensitivity,
-// Cascaded stages and Attenuator pads. Each is a page over one calculator of calculators/,
-// through an adapter of its panel interface.
+// Mismatch uncertainty, Adding levels, Gain or loss, Field strength, Wavelength, Antenna
+// factor, EIRP and field, Path loss, Noise and sensitivity, Cascaded stages and Attenuator
+// pads. Each is a page over one calculator of calculators/, through an adapter of its panel
+// interface.
 #pragma once
 
 #include <QStringList>
@@ -13,7 +14,7 @@
 
 namespace ombrix::toolbox {
 
-// The tools' places in the list, and their shortcuts Ctrl+1 to Ctrl+9.
+// The tools' places in the list; the first nine have the shortcuts Ctrl+1 to Ctrl+9.
 enum Tool : int {
   kReflectionTool,
   kLoadTool,
@@ -21,11 +22,15 @@ enum Tool : int {
   kLevelSumTool,
   kLevelGainTool,
   kFieldTool,
+  kWaveTool,
+  kAntennaTool,
+  kEirpTool,
+  kLinkTool,
   kNoiseTool,
   kCascadeTool,
   kPadTool,
 };
-inline constexpr int kToolCount = 9;
+inline constexpr int kToolCount = 13;
 
 // Fills the name lists the calculators show and builds the pages; the window owns them.
 std::vector<ToolPage*> MakeTools();
@@ -36,6 +41,10 @@ ToolPage* MakeMismatchTool();
 ToolPage* MakeLevelSumTool();
 ToolPage* MakeLevelGainTool();
 ToolPage* MakeFieldTool();
+ToolPage* MakeWaveTool();
+ToolPage* MakeAntennaTool();
+ToolPage* MakeEirpTool();
+ToolPage* MakeLinkTool();
 ToolPage* MakeNoiseTool();
 ToolPage* MakeCascadeTool();
 ToolPage* MakePadTool();
@@ -45,5 +54,9 @@ ResultName ToResultName(const RowName& row);
 QStringList LevelUnitList();                   // the 18 level units, for a list to choose from
 std::vector<ResultName> LevelResults();        // the 18 level rows
 inline constexpr int kLevelResultColumns = 2;  // the decibel units beside the linear ones
+QStringList FrequencyUnitList();               // Hz, kHz, MHz and GHz
+QStringList LengthUnitList();                  // mm, cm, m and km
+QStringList PowerUnitList();                   // dBm, dBW, mW and W
+int PowerUnitAt(int index);  // the LevelUnit of the power unit list's item `index`
 
 }  // namespace ombrix::toolbox

@@ -10,7 +10,7 @@
 
 #include "calculators/memory_panels.h"
 #include "cli/command_words.h"
-#include "cli/number_words.h"
+#include "cli/commands/radio_words.h"
 #include "cli/panel_evaluation.h"
 
 namespace ombrix::cli {
@@ -43,9 +43,8 @@ RecordLayout NoiseLayout(const NoiseSettings& settings) {
 EvaluationRecord EvaluateNoise(const NoiseSettings& settings, std::string_view bandwidth,
                                const std::vector<Quantity>& quantities,
                                const ResultFormat& format) {
-  const FrequencyWord frequency = SplitFrequencyUnit(bandwidth);
-  MemoryNoisePanel panel(frequency.unit, std::string(frequency.number), settings.temperature,
-                         settings.form, settings.figure, settings.signalToNoise);
+  MemoryNoisePanel panel(FrequencyEntry(bandwidth), settings.temperature, settings.form,
+                         settings.figure, settings.signalToNoise);
   const std::string figureName =
       settings.form == NoiseFigureForm::kNone
           ? std::string()
@@ -113,7 +112,7 @@ class NoiseCommand final : public Subcommand {
         {"noise BANDWIDTH [--nf DB | --factor F | --te K] [--snr DB]", "      [--temperature K]"},
         {"the thermal noise k T B of BANDWIDTH at --temperature K (290), in dBm",
          "and W, with k = 1.380649e-23 J/K. BANDWIDTH is a number with an",
-         "optional unit Hz, kHz, MHz or GHz: 1MHz, 25kHz, 1e6. A noise figure,",
+         "optional unit " + FrequencyUnitList() + ": 1MHz, 25kHz, 1e6. A noise figure,",
          "as NF in dB, as a noise factor F = 10^(NF/10) or as a noise temperature",
          "Te = 290 (F - 1) K, adds all three forms and the noise floor, thermal",
          "noise + NF; --snr then adds the sensitivity, noise floor + SNR."},

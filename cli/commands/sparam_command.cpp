@@ -14,6 +14,7 @@
 #include "arithmetic/number_text.h"
 #include "cli/command_words.h"
 #include "cli/exit_status.h"
+#include "cli/file_errors.h"
 #include "cli/number_words.h"
 #include "cli/sweep_writers.h"
 #include "sweeps/sparameter_sweep.h"
@@ -24,8 +25,6 @@ namespace ombrix::cli {
 namespace {
 
 constexpr int kSweepDigits = 6;
-// How messages name a file read from standard input.
-constexpr std::string_view kStandardInputName = "(standard input)";
 
 // What `ombrix sparam` was asked, once its words are read.
 struct SparamRequest {
@@ -39,13 +38,6 @@ struct SparamRequest {
   int digits = kSweepDigits;
   OutputFormat format = OutputFormat::kText;
 };
-
-int ReportFileError(const sweeps::FileError& error, OutputChannel& err) {
-  std::string message = "ombrix: " + Shown(error.file);
-  if (error.line > 0) message += ':' + std::to_string(error.line);
-  err.Write(message + ": " + error.reason + "\n");
-  return error.cannotOpen ? kCannotOpen : kBadFile;
-}
 
 // The file's network, or the exit status of a file that could not be read.
 std::variant<sweeps::NetworkData, int> ReadNetwork(const SparamRequest& request, int input,
@@ -103,7 +95,7 @@ int RunSparam(const SparamRequest& request, int input, OutputChannel& out, Outpu
   }
   const sweeps::SparameterSweep sweep(
       network, {std::get<std::vector<sweeps::Parameter>>(std::move(parameters)), request.band,
-                request.impedance});
+                request.impedance, request.summary});
   if (sweep.PointCount() == 0) {
     err.Write(UsageText({request.context + "--band: no frequency of the file lies in it"}));
     return kUsage;

@@ -1,10 +1,17 @@
 // The result format with a chosen count of significant digits, beside the window's format.
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "arithmetic/decimal_form.h"
 #include "arithmetic/number_text.h"
 
 namespace ombrix {
@@ -82,6 +89,168 @@ TEST(ResultFormat, WritesTheProcessDecimalSeparator) {
   EXPECT_EQ(SignificantDigitsText(1.5L, 3), "1,50");
   EXPECT_EQ(SignificantDigitsText(1.5e20L, 2), "1,5E20");
   FormatSettings.DecimalSeparator = '.';
+}
+
+// The significant-digits text written from the decimal form that every other format uses, by
+// the rule its header states: `digits` digits, zeros past the form's own; plain from 1E-4 up
+// to below 1E15, otherwise one digit, the point, the others and "E" with the exponent.
+std::string TextFromDecimalForm(long double x, int digits) {
+  const DecimalForm form = MakeDecimalForm(x, digits, std::nullopt);
+  if (form.kind == DecimalForm::Kind::kNaN) return "NAN";
+  if (form.kind == DecimalForm::Kind::kInfinite) return form.negative ? "-INF" : "INF";
+  if (form.digitCount == 0) return "0";
+  std::string shown;
+  for (int position = 0; position < digits; ++position)
+    shown += form.DigitAt(position);
+  const std::string point(1, FormatSettings.DecimalSeparator);
+  const int e = form.exponent;
+  std::string text = form.negative ? "-" : "";
+  if (e > 15 || e < -3) {
+    text += shown.substr(0, 1) + (digits > 1 ? point + shown.substr(1) : "");
+    return text + "E" + std::to_string(e - 1);
+  }
+  if (e >= 1) {
+    text += (shown + std::string(static_cast<std::size_t>(std::max(e - digits, 0)), '0'))
+                .substr(0, static_cast<std::size_t>(e));
+    return digits > e ? text + point + shown.substr(static_cast<std::size_t>(e)) : text;
+  }
+  return text + "0" + point + std::string(static_cast<std::size_t>(-e), '0') + shown;
+}
+
+double DoubleOfBits(std::uint64_t bits) {
+  return std::bit_cast<double>(bits);
+}
+
+std::string AppendedText(double x, int digits) {
+  std::string text = "|";
+  AppendSignificantDigitsText(text, x, digits);
+  return text.substr(1);
+}
+
+// The text of x at `digits` digits is the decimal form's and, for a double, the double's
+// appended text is the extended value's; false after reporting a difference.
+bool Agrees(long double x, int digits) {
+  const std::string text = SignificantDigitsText(x, digits);
+  const std::string expected = TextFromDecimalForm(x, digits);
+  if (text != expected) {
+    ADD_FAILURE() << "x = " << std::hexfloat << x << " at " << digits << " digits: expected "
+                  << expected << ", got " << text;
+    return false;
+  }
+  const auto asDouble = static_cast<double>(x);
+  if (asDouble != x && !std::isnan(x)) return true;
+  const std::string appended = AppendedText(asDouble, digits);
+  if (appended == text) return true;
+  ADD_FAILURE() << "double " << std::hexfloat << asDouble << " at " << digits
+                << " digits: expected " << text << ", got " << appended;
+  return false;
+}
+
+// Every value at every count of digits, up to the first few differences.
+void ExpectAgreement(const std::vector<long double>& values) {
+  int differences = 0;
+  for (const long double x : values) {
+    for (int digits = ResultFormat::kMinDigits; digits <= ResultFormat::kMaxDigits; ++digits) {
+      if (!Agrees(x, digits) && ++differences == 5) return;
+    }
+  }
+}
+
+class SignificantDigitsAgreement : public testing::Test {
+ protected:
+  void SetUp() override { FormatSettings.DecimalSeparator = '.'; }
+  void TearDown() override { FormatSettings.DecimalSeparator = '.'; }
+
+  // A double whose exponent is drawn from the binary exponents given, of either sign.
+  double RandomDouble(int lowestExponent, int highestExponent) {
+    std::uniform_int_distribution<std::uint64_t> exponents(
+        static_cast<std::uint64_t>(1023 + lowestExponent),
+        static_cast<std::uint64_t>(1023 + highestExponent));
+    const std::uint64_t sign = random_() & std::uint64_t{1} << 63;
+    return DoubleOfBits(sign | exponents(random_) << 52 | random_() >> 12);
+  }
+
+  std::mt19937_64 random_{20240613};
+};
+
+// The double's text against the extended value's: random bit patterns (every sign and
+// exponent, subnormals, infinities and NaNs among them) and random doubles from 2^-40 to
+// 2^64, where the integer rounding serves, each at a count of digits drawn with it.
+TEST_F(SignificantDigitsAgreement, OnRandomDoubles) {
+  int differences = 0;
+  for (int i = 0; i < 2'000'000 && differences < 5; ++i) {
+    const double x = i % 2 == 0 ? DoubleOfBits(random_()) : RandomDouble(-40, 63);
+    const int digits = 1 + static_cast<int>(random_() % 17);
+    const std::string expected = SignificantDigitsText(x, digits);
+    const std::string appended = AppendedText(x, digits);
+    if (appended == expected) continue;
+    ADD_FAILURE() << "x = " << std::hexfloat << x << " at " << digits << " digits: expected "
+                  << expected << ", got " << appended;
+    ++differences;
+  }
+}
+
+// Doubles from 2^-40 to 2^64, where the plain texts, the switch to exponents and the integer
+// rounding lie, subnormals, and extended values of every exponent, at every count of digits.
+TEST_F(SignificantDigitsAgreement, OnEveryCountOfDigits) {
+  std::vector<long double> values;
+  for (int i = 0; i < 40'000; ++i)
+    values.push_back(RandomDouble(-40, 63));
+  for (int i = 0; i < 5'000; ++i)
+    values.push_back(DoubleOfBits(random_() >> 12));  // subnormal
+  for (int i = 0; i < 10'000; ++i) {
+    // Sign and exponent in the upper word, a significand with its leading bit set.
+    const std::uint64_t signAndExponent = random_() % 0xFFFF;
+    if ((signAndExponent & 0x7FFF) == 0) continue;
+    const std::uint64_t significand = random_() | std::uint64_t{1} << 63;
+    long double x = 0;
+    std::memcpy(&x, &significand, 8);
+    std::memcpy(reinterpret_cast<char*>(&x) + 8, &signAndExponent, 2);
+    values.push_back(x);
+  }
+  ExpectAgreement(values);
+  FormatSettings.DecimalSeparator = ',';
+  values.resize(2'000);
+  ExpectAgreement(values);
+}
+
+// Values exactly halfway at a cut (k + 1/2 of a power of two: 0.125, 2.5, 1234.5, 5e-324's
+// neighbours), whole numbers up to 2^64 and powers of ten, each with its neighbours.
+TEST_F(SignificantDigitsAgreement, OnTiesAndWholeNumbers) {
+  std::vector<long double> values{0.0L, -0.0L, 0.125L, 2.5L, 0.5L, 5e-324L, 9.5L, 99.5L};
+  for (int i = 0; i < 4'000; ++i) {
+    const auto odd = static_cast<long double>(random_() >> (11 + random_() % 50) | 1);
+    const int halvings = static_cast<int>(random_() % 30);
+    values.push_back(std::ldexp(odd, -halvings));
+    values.push_back(static_cast<long double>(static_cast<double>(random_() >> (random_() % 64))));
+  }
+  for (int k = -30; k <= 30; ++k) {
+    const double power = std::pow(10.0, k);
+    values.insert(values.end(), {power, std::nextafter(power, 0.0), std::nextafter(power, 1e300),
+                                 5 * power, 25 * power, 125 * power, -power});
+  }
+  ExpectAgreement(values);
+}
+
+// Values at or next to the point where the cut carries into a new leading digit, such as
+// 9.999995 at 6 digits (10.0000) or 0.99999999999999995 at 17, whose 18-digit rounding can
+// itself make the tie or the carry.
+TEST_F(SignificantDigitsAgreement, OnCarriesOutOfTheFirstDigit) {
+  std::vector<long double> values;
+  for (int digits = 1; digits <= 17; ++digits) {
+    for (int k = -40; k <= 40; ++k) {
+      // (10^digits − 1/2) · 10^(k − digits): all nines and a five after them.
+      const double edge = (std::pow(10.0, digits) - 0.5) * std::pow(10.0, k - digits);
+      double below = edge;
+      double above = edge;
+      for (int step = 0; step < 4; ++step) {
+        values.insert(values.end(), {below, above, -above});
+        below = std::nextafter(below, 0.0);
+        above = std::nextafter(above, 1e300);
+      }
+    }
+  }
+  ExpectAgreement(values);
 }
 
 }  // namespace

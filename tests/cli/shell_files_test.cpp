@@ -59,11 +59,12 @@ const std::filesystem::path kCompletions = OMBRIX_COMPLETIONS_DIR;
 // Every word a user may complete after `ombrix`, from the program's own tables.
 std::vector<std::string> ProgramWords() {
   ombrix::InitLevelUnits();
-  std::vector<std::string> words{"level",    "gain",      "reflect",   "load",        "mismatch",
-                                 "sum",      "field",     "--all",     "--coef",      "--af",
-                                 "--cable",  "--gain",    "--z0",      "--impedance", "--digits",
-                                 "--format", "--help",    "--version", "sparam",      "--param",
-                                 "--band",   "--summary", "--ports"};
+  std::vector<std::string> words{
+      "level",     "gain",     "reflect",    "load",      "mismatch", "sum",     "field",
+      "--all",     "--coef",   "--af",       "--cable",   "--gain",   "--z0",    "--impedance",
+      "--digits",  "--format", "--help",     "--version", "sparam",   "--param", "--band",
+      "--summary", "--ports",  "wave",       "antenna",   "eirp",     "link",    "--vf",
+      "--er",      "--loss",   "--distance", "--tx",      "--gt",     "--gr"};
   words.insert(words.end(), {"noise", "cascade", "pad", "--nf", "--factor", "--te", "--snr",
                              "--temperature", "--series", "--to", "E24", "E96"});
   for (int unit = 0; unit < ombrix::LevelUnitNames.Count(); ++unit)
@@ -154,8 +155,8 @@ TEST(BashCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
   if (!std::filesystem::exists(kBashCompletionLibrary))
     GTEST_SKIP() << "bash-completion is not installed";
   EXPECT_EQ(BashOffers("ombrix "),
-            "level gain reflect load mismatch sum field noise cascade pad sparam --help "
-            "--version ");
+            "level gain reflect load mismatch sum field wave antenna eirp link noise cascade pad "
+            "sparam --help --version ");
   EXPECT_EQ(BashOffers("ombrix level 0 dBm"), "dBmV dBmA dBm dBmW ");
   EXPECT_EQ(BashOffers("ombrix level --impedance 75 0 m"), "mV mA mW ");
   EXPECT_EQ(BashOffers("ombrix level "), "");  // the value is the user's
@@ -169,6 +170,11 @@ TEST(BashCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
   EXPECT_EQ(BashOffers("ombrix gain --"), "--digits --format --help ");
   EXPECT_EQ(BashOffers("ombrix level 0 dBm --format=j"), "json ");
   EXPECT_EQ(BashOffers("ombrix sparam --band 1GHz 2GHz x.s2p --su"), "--summary ");
+  EXPECT_EQ(BashOffers("ombrix wave 2.4GHz --"), "--vf --er --digits --format --help ");
+  EXPECT_EQ(BashOffers("ombrix eirp 30 dB"), "dBm dBW ");
+  EXPECT_EQ(BashOffers("ombrix eirp --gain 3 30 "), "dBm dBW mW W ");
+  EXPECT_EQ(BashOffers("ombrix link 2.4GHz 100m --tx 20 m"), "mW ");
+  EXPECT_EQ(BashOffers("ombrix link --tx 20 dBm 2.4GHz "), "");  // the distance is the user's
   EXPECT_EQ(BashOffers("ombrix noise 1MHz --"),
             "--nf --factor --te --snr --temperature --digits --format --help ");
   EXPECT_EQ(BashOffers("ombrix noise --temperature 300 1MHz --s"), "--snr ");
@@ -236,7 +242,9 @@ TEST(ManualTest, ShowsTheProgramsOwnOutputInItsExamples) {
   EXPECT_THAT(page, HasSubstr("$ ombrix reflect vswr - < vswr.txt\n" + Squeezed(reflections.out)));
   for (const char* example :
        {"reflect vswr 1.5 --all", "load 50 50 --digits 4", "mismatch 1.5 2 --digits 4",
-        "field 10 V/m --digits 4", "noise 1MHz --nf 3 --snr 10",
+        "field 10 V/m --digits 4", "wave 2.4GHz --digits 4", "antenna 100MHz --gain 0 --digits 4",
+        "eirp 30 dBm --gain 0 --distance 3m --digits 4",
+        "link 2.4GHz 100m --tx 20 dBm --gt 2 --gr 2 --digits 4", "noise 1MHz --nf 3 --snr 10",
         "cascade 20:3:30 -10:10:40 30:6:40 --digits 4", "pad 6 --series E24 --digits 4",
         "pad --to 50 --impedance 75 --digits 4"}) {
     const ShellRun run = Shell(std::string(OMBRIX_EXECUTABLE " ") + example);

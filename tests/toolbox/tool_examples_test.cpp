@@ -7,12 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include "arithmetic/antenna_factor.h"
 #include "arithmetic/field_strength.h"
-#include "arithmetic/frequency_units.h"
 #include "arithmetic/level_units.h"
 #include "arithmetic/load_reflection.h"
 #include "arithmetic/mismatch_uncertainty.h"
+#include "arithmetic/path_loss.h"
+#include "arithmetic/radiated_power.h"
 #include "arithmetic/reflection_conversion.h"
+#include "arithmetic/scaled_units.h"
+#include "arithmetic/wavelength.h"
 #include "calculators/cascade_calculator.h"
 #include "calculators/noise_calculator.h"
 #include "calculators/pad_calculator.h"
@@ -32,6 +36,10 @@ struct ExampleCase {
 
   friend void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
 };
+
+// The wavelength tool's list: the frequency units, a separator, then the lengths.
+constexpr int kCentimetresInTheWaveList =
+    static_cast<int>(kFrequencyUnits.size()) + 1 + kCentimeter;
 
 class ToolExampleTest : public ToolboxFixture, public testing::WithParamInterface<ExampleCase> {};
 
@@ -114,7 +122,62 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"impedance", "50"},
                                  {"waveImpedance", "376.730313668"}},
                                 {{"value", kFieldUnitCount + 1 + kDbuV}},
-                                {{kDbuVPerMeter, "52.00"}}}));
+                                {{kDbuVPerMeter, "52.00"}}},
+                    // λ = c / f = 124.9 mm.
+                    ExampleCase{"wave_of_2_4_GHz",
+                                kWaveTool,
+                                {{"value", "2.4"}, {"velocity", "1"}},
+                                {{"value", kGigahertz}},
+                                {{kWaveFrequencyRow, "2400000000"},
+                                 {kWavelengthRow, "0.1249"},
+                                 {kHalfWavelengthRow, "0.06246"},
+                                 {kQuarterWavelengthRow, "0.03123"},
+                                 {kPeriodRow, "4.167E-10"}}},
+                    // 12.5 cm lasts 0.125 m / c.
+                    ExampleCase{"wave_of_12_5_cm",
+                                kWaveTool,
+                                {{"value", "12.5"}, {"velocity", "1"}},
+                                {{"value", kCentimetresInTheWaveList}},
+                                {{kWavelengthRow, "0.1250"}, {kPeriodRow, "4.170E-10"}}},
+                    // 20·log10(9.73 / 2.998 m) at 50 ohms.
+                    ExampleCase{"antenna_of_0_dBi_at_100_MHz",
+                                kAntennaTool,
+                                {{"frequency", "100"}, {"gain", "0"}, {"impedance", "50"}},
+                                {{"frequency", kMegahertz}},
+                                {{kAntennaFactorRow, "10.23"},
+                                 {kAntennaGainRow, "0"},
+                                 {kLinearGainRow, "1.000"},
+                                 {kEffectiveApertureRow, "0.7152"}}},
+                    ExampleCase{"antenna_factor_of_20_dB_per_m_at_1_GHz",
+                                kAntennaTool,
+                                {{"frequency", "1"}, {"gain", "20"}, {"impedance", "50"}},
+                                {{"frequency", kGigahertz}, {"gain", 1}},
+                                {{kAntennaFactorRow, "20.00"}, {kAntennaGainRow, "10.23"}}},
+                    // √(30 · 1 W) / 3 m and 1 W / (4π · 9 m²).
+                    ExampleCase{"eirp_of_30_dBm_at_3_m",
+                                kEirpTool,
+                                {{"power", "30"}, {"loss", "0"}, {"gain", "0"}, {"distance", "3"}},
+                                {{"power", 0}, {"distance", kMeter}},
+                                {{kEirpDbmRow, "30.00"},
+                                 {kEirpDbwRow, "0"},
+                                 {kEirpWattRow, "1.000"},
+                                 {kErpDbmRow, "27.85"},
+                                 {kErpWattRow, "0.6095"},
+                                 {kElectricFieldRow, "1.826"},
+                                 {kElectricFieldDbRow, "125.2"},
+                                 {kPowerDensityRow, "0.008842"}}},
+                    // 20·log10(4π · 100 m / 0.1249 m); 20 + 2 + 2 dBm less that.
+                    ExampleCase{"link_of_2_4_GHz_over_100_m",
+                                kLinkTool,
+                                {{"frequency", "2.4"},
+                                 {"distance", "100"},
+                                 {"power", "20"},
+                                 {"transmitGain", "2"},
+                                 {"receiveGain", "2"}},
+                                {{"frequency", kGigahertz}, {"distance", kMeter}, {"power", 0}},
+                                {{kPathLossRow, "80.05"},
+                                 {kReceivedPowerDbmRow, "-56.05"},
+                                 {kReceivedPowerWattRow, "2.482E-9"}}}));
 
 INSTANTIATE_TEST_SUITE_P(
     NoiseAndPads, ToolExampleTest,

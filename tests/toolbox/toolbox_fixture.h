@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,9 +30,17 @@ class ToolboxFixture : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   }
 
-  // Ctrl+1 … Ctrl+6 on the window.
+  // Ctrl+1 … Ctrl+9 on the window; a tool further down the list with the arrow keys in it.
   ToolPage& ChooseTool(int tool) {
-    QTest::keyClick(window_.get(), static_cast<Qt::Key>(Qt::Key_1 + tool), Qt::ControlModifier);
+    constexpr int kShortcutCount = 9;
+    if (tool < kShortcutCount) {
+      QTest::keyClick(window_.get(), static_cast<Qt::Key>(Qt::Key_1 + tool), Qt::ControlModifier);
+    } else {
+      QListWidget* tools = window_->ToolList();
+      QTest::keyClick(tools, Qt::Key_Home);
+      for (int step = 0; step < tool; ++step)
+        QTest::keyClick(tools, Qt::Key_Down);
+    }
     return window_->CurrentPage();
   }
 

@@ -1,0 +1,41 @@
+// What `ombrix scan` runs once its words are read: the files read, the scan evaluated and
+// judged point by point, and the points, peaks and verdicts written.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "arithmetic/level_units.h"
+#include "cli/output_channel.h"
+#include "cli/output_formats.h"
+#include "sweeps/emission_files.h"
+
+namespace ombrix::cli {
+
+struct ScanRequest {
+  std::string context;  // "ombrix scan: ", which begins a message
+  std::string file;     // "-": standard input
+  sweeps::ScanLayout layout;
+  LevelUnit unit = kDbuV;
+  long double impedance = 50;
+  std::vector<std::string> factors;  // a file, or a constant in dB
+  std::optional<std::string> gain;   // the same, subtracted
+  std::optional<std::pair<long double, long double>> distances;
+  std::vector<std::string> limits;  // a built-in name, or a file
+  double requiredMargin = 0;
+  sweeps::Detector detector = sweeps::Detector::kPeak;
+  std::size_t peaks = 10;
+  double peakWidthPercent = 1;
+  int digits = 6;
+  OutputFormat format = OutputFormat::kText;
+};
+
+// The exit status: 3 where a point has no level, else 1 where a limit is exceeded, 4 where
+// one is met by less than the required margin, 0 where all pass; 2 for a scan that cannot be
+// judged as asked, 65 and 66 for a file refused.
+int RunScan(const ScanRequest& request, int input, OutputChannel& out, OutputChannel& err);
+
+}  // namespace ombrix::cli

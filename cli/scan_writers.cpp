@@ -1,0 +1,264 @@
+#include "cli/scan_writers.h"
+
+#include <algorithm>
+
+#include "arithmetic/number_text.h"
+#include "cli/output_cells.h"
+
+namespace ombrix::cli {
+namespace {
+
+using sweeps::LimitVerdict;
+using sweeps::ScanPoint;
+
+std::vector<std::string> Headers(const std::string& readingUnit,
+                                 const std::vector<std::string>& limitNames) {
+  std::vector<std::string> headers = {"frequency [Hz]", "reading [" + readingUnit + "]",
+                                      "correction [dB]", "level [dB]"};
+  for (const std::string& name : limitNames) {
+    headers.push_back(name + " [dB]");
+    headers.push_back(name + " margin [dB]");
+  }
+  return headers;
+}
+
+// The texts of a point's cells in column order: a limit that does not apply leaves both its
+// cells empty; a value that failed is "INF".
+class PointCells {
+ public:
+  explicit PointCells(int digits) : numbers_(ResultFormat::WithSignificantDigits(digits).value()) {}
+
+  template <typename Append>
+  void ForEach(const ScanPoint& point, Append append) const {
+    append(PlainNumberText(point.frequency));
+    append(numbers_.Result(point.reading));
+    append(numbers_.ResultOrInf(point.correction));
+    append(numbers_.ResultOrInf(point.level));
+    for (std::size_t i = 0; i < point.limits.size(); ++i) {
+      append(point.limits[i] ? numbers_.Result(*point.limits[i]) : std::string());
+      append(point.limits[i] ? numbers_.ResultOrInf(point.margins[i]) : std::string());
+    }
+  }
+
+  const ResultFormat& Numbers() const { return numbers_; }
+
+ private:
+  ResultFormat numbers_;
+};
+
+std::string RemeasureNote(const std::optional<sweeps::Detector>& detector) {
+  return detector ? "re-measure with " + std::string(sweeps::DetectorName(*detector)) : "";
+}
+
+class TableWriter : public ScanWriter {
+ public:
+  TableWriter(TableSyntax syntax, const std::vector<std::string>& headers, int digits,
+              OutputChannel& out)
+      : syntax_(syntax), cells_(digits), out_(out) {
+    std::string row;
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+      if (i > 0) row += syntax_.separator;
+      row += syntax_.field(TextCell(headers[i]));
+    }
+    out_.Write(row += syntax_.rowEnd);
+  }
+
+  void Point(const ScanPoint& point) override {
+    row_.clear();
+    cells_.ForEach(point, [this](const std::string& cell) {
+      if (!row_.empty()) row_ += syntax_.separator;
+      row_ += cell;  // numbers need no field escapes
+    });
+    out_.Write(row_ += syntax_.rowEnd);
+  }
+
+  void Peaks(std::span<const ScanPeak>) override {}
+  void Verdicts(std::span<const LimitVerdict>) override {}
+
+ private:
+  TableSyntax syntax_;
+  PointCells cells_;
+  OutputChannel& out_;
+  std::string row_;
+};
+
+class TextWriter : public ScanWriter {
+ public:
+  TextWriter(const std::vector<std::string>& headers, int digits, OutputChannel& out)
+      : cells_(digits), digits_(digits), out_(out) {
+    for (const std::string& header : headers)
+      widths_.push_back(std::max(header.size(), WidestNumberText(widths_.empty() ? 15 : digits)));
+    std::size_t column = 0;
+    std::string line;
+    for (const std::string& header : headers)
+      AppendCell(line, header, column++);
+    out_.Write(line += '\n');
+  }
+
+  void Point(const ScanPoint& point) override {
+    line_.clear();
+    std::size_t column = 0;
+    cells_.ForEach(point, [&](const std::string& cell) { AppendCell(line_, cell, column++); });
+    out_.Write(line_ += '\n');
+  }
+
+  // After an empty line: "peak  frequency [Hz]  level [dB]  limit [dB]  margin [dB]  note".
+  void Peaks(std::span<const ScanPeak> peaks) override {
+    const std::vector<std::string> headers = {"peak", "frequency [Hz]", "level [dB]", "limit [dB]",
+                                              "margin [dB]"};
+    std::vector<std::size_t> widths = {4, WidestNumberText(15)};
+    widths.resize(headers.size(), WidestNumberText(digits_));
+    std::string line = "\n";
+    for (std::size_t i = 0; i < headers.size(); ++i)
+      AppendAligned(line.append(i > 0 ? 2 : 0, ' '), headers[i], widths[i]);
+    out_.Write(line += "  note\n");
+    const ResultFormat& numbers = cells_.Numbers();
+    for (const ScanPeak& peak : peaks) {
+      const ScanPoint& point = peak.point;
+      const bool limited = !point.limits.empty() && point.limits.front();
+      const std::vector<std::string> cells = {
+          std::to_string(peak.number), PlainNumberText(point.frequency),
+          numbers.ResultOrInf(point.level),
+          limited ? numbers.Result(*point.limits.front()) : std::string(),
+          limited ? numbers.ResultOrInf(point.margins.front()) : std::string()};
+      line.clear();
+      for (std::size_t i = 0; i < cells.size(); ++i)
+        AppendAligned(line.append(i > 0 ? 2 : 0, ' '), cells[i], widths[i]);
+      const std::string note = RemeasureNote(peak.remeasureWith);
+      out_.Write((note.empty() ? line : line + "  " + note) + '\n');
+    }
+  }
+
+  // After an empty line: "NAME  FAIL  worst margin -3.20000 dB at 150000 Hz  re-measure with QP".
+  void Verdicts(std::span<const LimitVerdict> verdicts) override {
+    std::size_t nameWidth = 0;
+    for (const LimitVerdict& verdict : verdicts)
+      nameWidth = std::max(nameWidth, verdict.limit.size());
+    out_.Write("\n");
+    for (const LimitVerdict& verdict : verdicts) {
+      std::string line = verdict.limit;
+      line.append(nameWidth - verdict.limit.size() + 2, ' ');
+      const std::string_view name = sweeps::VerdictName(verdict.kind);
+      line += name;
+      line.append(8 - name.size() + 2, ' ');
+      line += verdict.worstMargin
+                  ? "worst margin " + cells_.Numbers().Result(*verdict.worstMargin) + " dB at " +
+                        PlainNumberText(verdict.frequency) + " Hz"
+                  : std::string("no level under the limit");
+      if (verdict.remeasureWith) line += "  " + RemeasureNote(verdict.remeasureWith);
+      out_.Write(line += '\n');
+    }
+  }
+
+ private:
+  void AppendCell(std::string& line, std::string_view text, std::size_t column) const {
+    if (column > 0) line += "  ";
+    AppendAligned(line, text, widths_[column]);
+  }
+
+  PointCells cells_;
+  int digits_;
+  OutputChannel& out_;
+  std::vector<std::size_t> widths_;
+  std::string line_;
+};
+
+void AppendNumberMember(std::string& line, std::string_view key,
+                        const std::optional<double>& value) {
+  line += ',';
+  AppendJsonString(line, key);
+  line += ':';
+  AppendJsonNumber(line, value);
+}
+
+void AppendRemeasure(std::string& line, const std::optional<sweeps::Detector>& detector) {
+  line += ",\"remeasure\":";
+  if (detector) {
+    AppendJsonString(line, sweeps::DetectorName(*detector));
+  } else {
+    line += "null";
+  }
+}
+
+class JsonWriter : public ScanWriter {
+ public:
+  JsonWriter(const std::vector<std::string>& limitNames, OutputChannel& out) : out_(out) {
+    for (const std::string& name : limitNames)
+      limitKeys_.push_back(JsonString(name) + ":{\"limit\":");
+  }
+
+  void Point(const ScanPoint& point) override {
+    line_ = R"({"type":"point","frequency":)";
+    AppendJsonNumber(line_, static_cast<double>(point.frequency));
+    AppendNumberMember(line_, "reading", point.reading);
+    AppendNumberMember(line_, "correction", point.correction);
+    AppendNumberMember(line_, "level", point.level);
+    line_ += ",\"limits\":{";
+    bool first = true;
+    for (std::size_t i = 0; i < limitKeys_.size(); ++i) {
+      if (!point.limits[i]) continue;
+      if (!first) line_ += ',';
+      first = false;
+      line_ += limitKeys_[i];
+      AppendJsonNumber(line_, point.limits[i]);
+      line_ += ",\"margin\":";
+      AppendJsonNumber(line_, point.margins[i]);
+      line_ += '}';
+    }
+    out_.Write(line_ += "}}\n");
+  }
+
+  void Peaks(std::span<const ScanPeak> peaks) override {
+    for (const ScanPeak& peak : peaks) {
+      const ScanPoint& point = peak.point;
+      std::string line = R"({"type":"peak","number":)" + std::to_string(peak.number);
+      AppendNumberMember(line, "frequency", static_cast<double>(point.frequency));
+      AppendNumberMember(line, "level", point.level);
+      AppendNumberMember(line, "limit", point.limits.empty() ? std::nullopt : point.limits[0]);
+      AppendNumberMember(line, "margin", point.margins.empty() ? std::nullopt : point.margins[0]);
+      AppendRemeasure(line, peak.remeasureWith);
+      out_.Write(line += "}\n");
+    }
+  }
+
+  void Verdicts(std::span<const LimitVerdict> verdicts) override {
+    for (const LimitVerdict& verdict : verdicts) {
+      std::string line = R"({"type":"verdict","limit":)" + JsonString(verdict.limit) +
+                         ",\"verdict\":" + JsonString(sweeps::VerdictName(verdict.kind));
+      AppendNumberMember(line, "worstMargin", verdict.worstMargin);
+      AppendNumberMember(line, "frequency",
+                         verdict.worstMargin
+                             ? std::optional<double>(static_cast<double>(verdict.frequency))
+                             : std::nullopt);
+      AppendRemeasure(line, verdict.remeasureWith);
+      out_.Write(line += "}\n");
+    }
+  }
+
+ private:
+  OutputChannel& out_;
+  std::vector<std::string> limitKeys_;  // "NAME":{"limit":
+  std::string line_;
+};
+
+}  // namespace
+
+std::unique_ptr<ScanWriter> MakeScanWriter(OutputFormat format, const std::string& readingUnit,
+                                           const std::vector<std::string>& limitNames, int digits,
+                                           OutputChannel& out) {
+  const std::vector<std::string> headers = Headers(readingUnit, limitNames);
+  switch (format) {
+    case OutputFormat::kText:
+      return std::make_unique<TextWriter>(headers, digits, out);
+    case OutputFormat::kTsv:
+      return std::make_unique<TableWriter>(TableSyntax{'\t', "\n", TsvField}, headers, digits, out);
+    case OutputFormat::kCsv:
+      return std::make_unique<TableWriter>(TableSyntax{',', "\r\n", CsvField}, headers, digits,
+                                           out);
+    case OutputFormat::kJson:
+      break;
+  }
+  return std::make_unique<JsonWriter>(limitNames, out);
+}
+
+}  // namespace ombrix::cli

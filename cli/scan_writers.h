@@ -1,0 +1,48 @@
+// The output formats of an emission scan: a row (text, tsv, csv) or an object (json) per
+// point, then in text and json the peaks and each limit's verdict. The table formats' columns
+// are frequency [Hz], reading [UNIT], correction [dB], level [dB] and per limit NAME [dB] and
+// NAME margin [dB]; a limit that does not apply at a point leaves its cells empty, a value that
+// could not be computed is "INF" (json: null).
+//
+//   json:  {"type":"point","frequency":150000,"reading":40,"correction":10,"level":50,
+//           "limits":{"cispr32-b-conducted-qp":{"limit":66,"margin":16}}}
+//          {"type":"verdict","limit":"cispr32-b-conducted-qp","verdict":"PASS",...}
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cli/output_channel.h"
+#include "cli/output_formats.h"
+#include "sweeps/scan_judgement.h"
+
+namespace ombrix::cli {
+
+// A peak as the writers show it: its number from 1, its point and against the first limit
+// the detector to measure it again with, if any.
+struct ScanPeak {
+  int number;
+  sweeps::ScanPoint point;
+  std::optional<sweeps::Detector> remeasureWith;
+};
+
+class ScanWriter {
+ public:
+  virtual ~ScanWriter() = default;
+  virtual void Point(const sweeps::ScanPoint& point) = 0;
+  // Only text and json hold the peaks and the verdicts.
+  virtual void Peaks(std::span<const ScanPeak> peaks) = 0;
+  virtual void Verdicts(std::span<const sweeps::LimitVerdict> verdicts) = 0;
+};
+
+// A writer of the points of a scan read in `readingUnit` (its name) and judged against limits
+// of those names, each number with `digits` significant digits (1 to 17). A table format
+// writes its header row at once.
+std::unique_ptr<ScanWriter> MakeScanWriter(OutputFormat format, const std::string& readingUnit,
+                                           const std::vector<std::string>& limitNames, int digits,
+                                           OutputChannel& out);
+
+}  // namespace ombrix::cli

@@ -1,0 +1,232 @@
+#include "sweeps/column_text.h"
+
+#include <array>
+#include <cstring>
+
+#include "sweeps/file_numbers.h"
+#include "sweeps/refusal.h"
+#include "sweeps/text_lines.h"
+
+namespace ombrix::sweeps {
+namespace {
+
+constexpr std::array<char, 4> kSeparators = {'\t', ';', ',', ' '};  // ' ': a run of blanks
+
+bool IsCommentMarker(char c) {
+  return c == '#' || c == '!' || c == ';';
+}
+
+// The field at a 0-based index of a line split at `separator`, trimmed; nothing past the last.
+std::optional<std::string_view> FieldAt(std::string_view line, char separator, int index) {
+  std::string_view field;
+  if (separator == ' ') {
+    for (int i = 0; i <= index; ++i)
+      if (!NextWord(line, field)) return std::nullopt;
+    return field;
+  }
+  for (int i = 0; i < index; ++i) {
+    const std::size_t end = line.find(separator);
+    if (end == std::string_view::npos) return std::nullopt;
+    line.remove_prefix(end + 1);
+  }
+  return Trimmed(line.substr(0, line.find(separator)));
+}
+
+// A field's number times 10^exponent, a decimal comma read as a point where the separator is
+// not a comma.
+RealWord ParseField(std::string_view field, char separator, int exponent, double& value) {
+  std::array<char, 64> copy;
+  if (separator != ',' && field.size() <= copy.size() && field.find(',') != field.npos) {
+    std::memcpy(copy.data(), field.data(), field.size());
+    for (std::size_t i = 0; i < field.size(); ++i)
+      if (copy[i] == ',') copy[i] = '.';
+    field = std::string_view(copy.data(), field.size());
+  }
+  return ParseScaledReal(field, exponent, value);
+}
+
+struct Row {
+  double frequency = 0;
+  double value = 0;
+};
+
+// Reads a line as a row; what makes it none, for a line that must be one.
+class RowReading {
+ public:
+  RowReading(char separator, int valueColumn) : separator_(separator), column_(valueColumn) {}
+
+  // Whether the line is a row, perhaps with a number out of range (a refusal).
+  bool LooksLikeRow(std::string_view line) const {
+    double ignored = 0;
+    const std::optional<std::string_view> frequency = FieldAt(line, separator_, 0);
+    const std::optional<std::string_view> value = FieldAt(line, separator_, column_ - 1);
+    return frequency && value &&
+           ParseField(*frequency, separator_, 0, ignored) != RealWord::kNotNumber &&
+           ParseField(*value, separator_, 0, ignored) != RealWord::kNotNumber;
+  }
+
+  // The frequency in Hz of a column written in 10^exponent Hz, and the value.
+  Row Read(std::string_view line, int exponent, long number) const {
+    return {ReadField(line, 0, exponent, "a frequency", number),
+            ReadField(line, column_ - 1, 0, "a value", number)};
+  }
+
+ private:
+  double ReadField(std::string_view line, int index, int exponent, std::string_view what,
+                   long number) const {
+    const std::optional<std::string_view> field = FieldAt(line, separator_, index);
+    if (!field || field->empty()) {
+      throw Refusal{number, "expected " + std::string(what) + " in column " +
+                                std::to_string(index + 1) + ": " + Quoted(line)};
+    }
+    double value = 0;
+    switch (ParseField(*field, separator_, exponent, value)) {
+      case RealWord::kNumber:
+        return value;
+      case RealWord::kNotNumber:
+        throw Refusal{number, "not a number: " + Quoted(*field)};
+      case RealWord::kOutOfRange:
+        break;
+    }
+    throw Refusal{number, Quoted(*field) + " lies outside the range of a double"};
+  }
+
+  char separator_;
+  int column_;
+};
+
+// The first frequency unit word of a header line, if it names one.
+std::optional<int> UnitOfHeaderLine(std::string_view line) {
+  std::size_t start = 0;
+  while (start < line.size()) {
+    const auto isLetter = [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
+    while (start < line.size() && !isLetter(line[start]))
+      ++start;
+    std::size_t end = start;
+    while (end < line.size() && isLetter(line[end]))
+      ++end;
+    if (const std::optional<int> exponent =
+            FrequencyUnitExponent(line.substr(start, end - start))) {
+      return exponent;
+    }
+    start = end;
+  }
+  return std::nullopt;
+}
+
+// Checks each frequency against those before it, as the layout's order requires.
+class OrderCheck {
+ public:
+  explicit OrderCheck(FrequencyOrder order) : order_(order) {}
+
+  void Check(long double frequency, std::string_view line, long number) {
+    if (!(frequency > 0)) throw Refusal{number, "the frequency must lie above 0: " + Quoted(line)};
+    if (count_ > 0 && frequency < last_) {
+      throw Refusal{number, "the frequency lies below the one before: " + Quoted(line)};
+    }
+    if (count_ > 0 && frequency == last_) {
+      if (order_ == FrequencyOrder::kIncreasing) {
+        throw Refusal{number, "the frequency does not increase: " + Quoted(line)};
+      }
+      if (repeats_) {
+        throw Refusal{number,
+                      "a frequency written a third time (twice makes a step): " + Quoted(line)};
+      }
+    }
+    repeats_ = count_ > 0 && frequency == last_;
+    last_ = frequency;
+    ++count_;
+  }
+
+ private:
+  FrequencyOrder order_;
+  long double last_ = 0;
+  long count_ = 0;
+  bool repeats_ = false;
+};
+
+class ColumnReader {
+ public:
+  explicit ColumnReader(const ColumnLayout& layout) : layout_(layout), order_(layout.order) {}
+
+  void Line(std::string_view line, long number) {
+    if (line.empty()) return;
+    if (IsCommentMarker(line.front())) {
+      data_.comments.push_back({number, std::string(Trimmed(line.substr(1)))});
+      if (!rows_) headerExponent_ = UnitOfHeaderLine(line).value_or(headerExponent_);
+      return;
+    }
+    if (!rows_) {
+      rows_ = FindSeparator(line);
+      if (!rows_) {
+        headerExponent_ = UnitOfHeaderLine(line).value_or(headerExponent_);
+        return;
+      }
+      exponent_ = layout_.frequencyExponent.value_or(headerExponent_);
+    }
+    const Row row = rows_->Read(line, exponent_, number);
+    const long double frequency = row.frequency;
+    order_.Check(frequency, line, number);
+    data_.frequencies.push_back(frequency);
+    data_.values.push_back(row.value);
+  }
+
+  ColumnData Finish(long endLine) {
+    if (data_.values.size() < layout_.leastRows) {
+      throw Refusal{endLine, layout_.leastRows > 1
+                                 ? "expected at least " + std::to_string(layout_.leastRows) +
+                                       " rows of frequency and value"
+                                 : std::string("no rows of frequency and value")};
+    }
+    return std::move(data_);
+  }
+
+ private:
+  std::optional<RowReading> FindSeparator(std::string_view line) const {
+    for (const char separator : kSeparators) {
+      const RowReading reading(separator, layout_.valueColumn);
+      if (reading.LooksLikeRow(line)) return reading;
+    }
+    return std::nullopt;
+  }
+
+  const ColumnLayout& layout_;
+  OrderCheck order_;
+  std::optional<RowReading> rows_;
+  int headerExponent_ = 0;
+  int exponent_ = 0;
+  ColumnData data_;
+};
+
+}  // namespace
+
+std::optional<int> FrequencyUnitExponent(std::string_view word) {
+  constexpr std::array<std::pair<std::string_view, int>, 4> kUnits = {
+      {{"Hz", 0}, {"kHz", 3}, {"MHz", 6}, {"GHz", 9}}};
+  for (const auto& [name, exponent] : kUnits)
+    if (EqualsIgnoringCase(word, name)) return exponent;
+  return std::nullopt;
+}
+
+ColumnResult ReadColumnText(std::string_view name, std::string_view text,
+                            const ColumnLayout& layout) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  ColumnReader reader(layout);
+  long number = 0;
+  try {
+    while (!text.empty()) {
+      const void* newline = std::memchr(text.data(), '\n', text.size());
+      const std::size_t length =
+          newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - text.data())
+                  : text.size();
+      reader.Line(Trimmed(text.substr(0, length)), ++number);
+      text.remove_prefix(newline ? length + 1 : length);
+    }
+    return reader.Finish(number + 1);
+  } catch (const Refusal& refusal) {
+    return FileError{std::string(name), refusal.line, refusal.reason};
+  }
+}
+
+}  // namespace ombrix::sweeps

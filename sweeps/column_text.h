@@ -1,0 +1,56 @@
+// The text form that spectrum analysers export and that factor tables and limit lines share:
+// free-text header lines, then rows of (frequency, value) in columns. Comment lines begin with
+// '#', '!' or ';'. The separator (a tab, ';', ',' or blanks) is the first that makes a line
+// a row, and then holds for the file; where it is not ',', a decimal comma reads as a point.
+//
+//   "Frequency [MHz];Level [dBuV]\n0,15;45,2\n0,16;44,9\n": rows (150000 Hz, 45.2), (160000, 44.9)
+//   "150000 45.2\n150000 44.1\n" read as a scan: refused on line 2, the frequency does not increase
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "sweeps/file_error.h"
+
+namespace ombrix::sweeps {
+
+// How the frequencies of a file must follow each other.
+enum class FrequencyOrder {
+  kIncreasing,    // scans and factor tables
+  kStepsAllowed,  // limit lines: a frequency written twice makes a step
+};
+
+struct ColumnLayout {
+  int valueColumn = 2;  // 1-based; the frequency is always the first column
+  // The power of ten of Hz that the frequency column is written in (MHz: 6); unless given, a
+  // unit word of the header (Hz, kHz, MHz or GHz, the last header line naming one, its first)
+  // or else Hz.
+  std::optional<int> frequencyExponent;
+  FrequencyOrder order = FrequencyOrder::kIncreasing;
+  std::size_t leastRows = 1;
+};
+
+struct CommentLine {
+  long number;       // 1-based
+  std::string text;  // after the marker, trimmed
+};
+
+struct ColumnData {
+  std::vector<long double> frequencies;  // Hz, each the double nearest to what is written
+  std::vector<double> values;
+  std::vector<CommentLine> comments;
+};
+
+using ColumnResult = std::variant<ColumnData, FileError>;
+
+// `name` only names the file in a FileError.
+ColumnResult ReadColumnText(std::string_view name, std::string_view text,
+                            const ColumnLayout& layout);
+
+// The power of ten of Hz that a frequency unit word names, any case ("MHz": 6), if it is one.
+std::optional<int> FrequencyUnitExponent(std::string_view word);
+
+}  // namespace ombrix::sweeps

@@ -1,0 +1,120 @@
+// `ombrix scan` and `ombrix limits` run as a user would: a scan and its tables in, the points,
+// peaks and verdicts out in each format, the exit status of the verdict, and bad files named
+// with their line.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "ombrix_process.h"
+
+namespace {
+
+using ombrix_process::OmbrixProcessTest;
+using ombrix_process::ProcessRun;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Readings at 100 and 300 MHz against the class B limit at 3 m (40 and 47 dBuV/m, QP).
+constexpr std::string_view kScan = "Frequency [MHz],Level [dBuV]\n100,30\n300,44\n";
+
+class ScanProcessTest : public OmbrixProcessTest {
+ protected:
+  std::string File(const std::string& name, std::string_view text) {
+    const std::filesystem::path path = Directory() / name;
+    std::ofstream(path) << text;
+    return path.string();
+  }
+};
+
+TEST_F(ScanProcessTest, CsvHasTheNamedColumnsAndARowPerPoint) {
+  const ProcessRun run = Ombrix({"scan", File("scan.csv", kScan), "--factor", "2", "--limit",
+                                 "cispr32-b-radiated-3m", "--format", "csv"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, ElementsAre("frequency [Hz],reading [dBuv],correction [dB],level [dB],"
+                                   "cispr32-b-radiated-3m [dB],cispr32-b-radiated-3m margin [dB]\r",
+                                   "100000000,30.0000,2.00000,32.0000,40.0000,8.00000\r",
+                                   "300000000,44.0000,2.00000,46.0000,47.0000,1.00000\r"));
+}
+
+TEST_F(ScanProcessTest, ExitsWithTheVerdict) {
+  const struct {
+    std::vector<std::string> options;
+    int status;
+    const char* verdict;
+  } cases[] = {{{}, 0, "PASS"},
+               {{"--margin", "4"}, 4, "MARGINAL"},
+               {{"--factor", "2", "--factor", "1.5"}, 1, "FAIL"}};
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {
+        "scan", File("scan.csv", kScan), "--limit", "cispr32-b-radiated-3m", "--detector", "qp"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const ProcessRun run = Ombrix(arguments);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    ASSERT_FALSE(run.out.empty());
+    EXPECT_THAT(run.out.back(), HasSubstr(std::string("  ") + c.verdict + " "));
+  }
+}
+
+TEST_F(ScanProcessTest, MarksAPeakScanAboveAQuasiPeakLimitForMeasuringAgain) {
+  const ProcessRun run = Ombrix(
+      {"scan", File("scan.csv", kScan), "--factor", "4", "--limit", "cispr32-b-radiated-3m"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.out.back(), HasSubstr("FAIL      worst margin -1.00000 dB at 300000000 Hz  "
+                                        "re-measure with QP"));
+}
+
+TEST_F(ScanProcessTest, JsonHasPointsThenPeaksThenVerdicts) {
+  const ProcessRun run = Ombrix({"scan", File("scan.csv", kScan), "--limit",
+                                 "cispr32-b-radiated-3m", "--peaks", "1", "--format", "json"});
+  ASSERT_EQ(run.out.size(), 4u) << run.err;
+  std::vector<std::string> types;
+  for (const std::string& line : run.out)
+    types.push_back(nlohmann::json::parse(line)["type"]);
+  EXPECT_THAT(types, ElementsAre("point", "point", "peak", "verdict"));
+  const nlohmann::json peak = nlohmann::json::parse(run.out[2]);
+  EXPECT_EQ(peak["frequency"], 300e6);
+  EXPECT_EQ(peak["margin"], 3);
+  EXPECT_EQ(nlohmann::json::parse(run.out[0])["limits"]["cispr32-b-radiated-3m"]["limit"], 40);
+}
+
+TEST_F(ScanProcessTest, RefusesBadFilesAndWhatItCannotJudge) {
+  const std::string scan = File("scan.csv", kScan);
+  const std::string bad = File("bad.csv", "100,30\n90,31\n");
+  const ProcessRun unordered = Ombrix({"scan", bad});
+  EXPECT_EQ(unordered.status, 65);
+  EXPECT_EQ(unordered.err,
+            "ombrix: " + bad + ":2: the frequency lies below the one before: \"90,31\"\n");
+  EXPECT_EQ(Ombrix({"scan", (Directory() / "none.csv").string()}).status, 66);
+  const std::string table = File("af.csv", "MHz,dB/m\n30,10\n200,15\n");
+  const ProcessRun outside = Ombrix({"scan", scan, "--factor", table});
+  EXPECT_EQ(outside.status, 2);
+  EXPECT_EQ(outside.err, "ombrix scan: 300000000 Hz lies outside the table " + table +
+                             ", which covers 30000000 Hz to 200000000 Hz\n");
+  EXPECT_EQ(Ombrix({"scan", scan, "--detector", "rms"}).status, 64);
+  EXPECT_EQ(Ombrix({"scan", scan, "--limit", "cispr32-b-conducted-qp"}).status, 2);
+}
+
+TEST_F(ScanProcessTest, ReadsAScanFromStandardInputAndAUserLimitFile) {
+  const std::string limit = File("mine.limit", "# detector: pk\nMHz dBuV\n50 35\n500 35\n");
+  const ProcessRun run =
+      Ombrix({"scan", "-", "--limit", limit, "--format", "tsv"}, std::string(kScan));
+  EXPECT_EQ(run.status, 1) << run.err;
+  ASSERT_EQ(run.out.size(), 3u);
+  EXPECT_EQ(run.out[2], "300000000\t44.0000\t0\t44.0000\t35.0000\t-9.00000");
+}
+
+TEST_F(ScanProcessTest, LimitsListsEachBuiltInLimitWithItsRange) {
+  const ProcessRun run = Ombrix({"limits"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, testing::Contains(testing::AllOf(HasSubstr("fcc15-b-radiated-3m"),
+                                                        HasSubstr("30 MHz - 40 GHz"),
+                                                        HasSubstr("QP, AV above 1 GHz"))));
+  EXPECT_EQ(run.out.size(), 17u);  // a heading and the sixteen limits
+}
+
+}  // namespace
