@@ -124,4 +124,41 @@ MemoryLinkPanel::MemoryLinkPanel(EntryInUnit frequency, EntryInUnit distance,
       receiveGain_(std::move(receiveGain)),
       power_(power ? std::move(power->entry) : std::string()) {}
 
+MemoryNoisePanel::MemoryNoisePanel(EntryInUnit bandwidth, std::string temperature,
+                                   NoiseFigureForm form, std::string figure,
+                                   std::optional<std::string> signalToNoise)
+    : MemoryPanelOf(NoiseRowCount(form, signalToNoise.has_value())),
+      bandwidthUnit_(bandwidth.unit),
+      bandwidth_(std::move(bandwidth.entry)),
+      temperature_(std::move(temperature)),
+      form_(form),
+      figure_(std::move(figure)),
+      hasSignalToNoise_(signalToNoise.has_value()),
+      signalToNoise_(std::move(signalToNoise).value_or("")) {}
+
+MemoryCascadePanel::MemoryCascadePanel(const std::vector<Stage>& stages, bool hasIntercepts)
+    : MemoryPanelOf(CascadeRowCount(static_cast<int>(stages.size()), hasIntercepts)),
+      hasIntercepts_(hasIntercepts) {
+  for (const Stage& stage : stages) {
+    gains_.emplace_back(stage.gain);
+    figures_.emplace_back(stage.noiseFigure);
+    intercepts_.emplace_back(stage.intercept);
+  }
+}
+
+MemoryPadPanel::MemoryPadPanel(std::string attenuation, std::string impedance,
+                               ResistorSeries series)
+    : MemoryPanelOf(PadRowCount(PadKind::kAttenuator, series)),
+      kind_(PadKind::kAttenuator),
+      series_(series),
+      attenuation_(std::move(attenuation)),
+      impedance_(std::move(impedance)) {}
+
+MemoryPadPanel::MemoryPadPanel(MinimumLoss pad)
+    : MemoryPanelOf(kMinimumLossRowCount),
+      kind_(PadKind::kMinimumLoss),
+      series_(ResistorSeries::kExact),
+      impedance_(std::move(pad.impedance)),
+      lowerImpedance_(std::move(pad.lowerImpedance)) {}
+
 }  // namespace ombrix

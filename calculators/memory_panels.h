@@ -9,6 +9,7 @@
 #include "arithmetic/number_text.h"
 #include "arithmetic/reflection_conversion.h"
 #include "calculators/antenna_calculator.h"
+#include "calculators/cascade_calculator.h"
 #include "calculators/eirp_calculator.h"
 #include "calculators/field_calculator.h"
 #include "calculators/gain_calculator.h"
@@ -18,6 +19,8 @@
 #include "calculators/link_calculator.h"
 #include "calculators/load_calculator.h"
 #include "calculators/mismatch_calculator.h"
+#include "calculators/noise_calculator.h"
+#include "calculators/pad_calculator.h"
 #include "calculators/reflection_calculator.h"
 #include "calculators/wave_calculator.h"
 #include "entry/memory_field.h"
@@ -342,6 +345,91 @@ class MemoryLinkPanel : public MemoryPanelOf<LinkPanel> {
   MemoryField transmitGain_;
   MemoryField receiveGain_;
   MemoryField power_;
+  MemoryField status_;
+};
+
+class MemoryNoisePanel : public MemoryPanelOf<NoisePanel> {
+ public:
+  // A noise figure of kNone leaves `figure` unread; a signal-to-noise ratio is read where
+  // there is one and a noise figure.
+  MemoryNoisePanel(EntryInUnit bandwidth, std::string temperature, NoiseFigureForm form,
+                   std::string figure, std::optional<std::string> signalToNoise);
+
+  int BandwidthUnit() const override { return bandwidthUnit_; }
+  TextField& BandwidthEntry() override { return bandwidth_; }
+  TextField& TemperatureEntry() override { return temperature_; }
+  NoiseFigureForm FigureForm() const override { return form_; }
+  TextField& FigureEntry() override { return figure_; }
+  bool HasSignalToNoise() const override { return hasSignalToNoise_; }
+  TextField& SignalToNoiseEntry() override { return signalToNoise_; }
+  TextField& Status() override { return status_; }
+  TextField& Result(int row) override { return ResultField(row); }
+
+ private:
+  int bandwidthUnit_;
+  MemoryField bandwidth_;
+  MemoryField temperature_;
+  NoiseFigureForm form_;
+  MemoryField figure_;
+  bool hasSignalToNoise_;
+  MemoryField signalToNoise_;
+  MemoryField status_;
+};
+
+class MemoryCascadePanel : public MemoryPanelOf<CascadePanel> {
+ public:
+  struct Stage {
+    std::string gain;
+    std::string noiseFigure;
+    std::string intercept;  // read where every stage gives one
+  };
+  MemoryCascadePanel(const std::vector<Stage>& stages, bool hasIntercepts);
+
+  int StageCount() const override { return static_cast<int>(gains_.size()); }
+  TextField& GainEntry(int stage) override { return gains_.at(static_cast<std::size_t>(stage)); }
+  TextField& NoiseFigureEntry(int stage) override {
+    return figures_.at(static_cast<std::size_t>(stage));
+  }
+  bool HasIntercepts() const override { return hasIntercepts_; }
+  TextField& InterceptEntry(int stage) override {
+    return intercepts_.at(static_cast<std::size_t>(stage));
+  }
+  TextField& Status() override { return status_; }
+  TextField& Result(int row) override { return ResultField(row); }
+
+ private:
+  std::vector<MemoryField> gains_;
+  std::vector<MemoryField> figures_;
+  std::vector<MemoryField> intercepts_;
+  bool hasIntercepts_;
+  MemoryField status_;
+};
+
+class MemoryPadPanel : public MemoryPanelOf<PadPanel> {
+ public:
+  // An attenuator of `attenuation` dB in `impedance`, its resistors rounded to `series`.
+  MemoryPadPanel(std::string attenuation, std::string impedance, ResistorSeries series);
+  // The minimum-loss pad from `impedance` to `lowerImpedance`.
+  struct MinimumLoss {
+    std::string impedance;
+    std::string lowerImpedance;
+  };
+  explicit MemoryPadPanel(MinimumLoss pad);
+
+  PadKind Kind() const override { return kind_; }
+  ResistorSeries Series() const override { return series_; }
+  TextField& AttenuationEntry() override { return attenuation_; }
+  TextField& ImpedanceEntry() override { return impedance_; }
+  TextField& LowerImpedanceEntry() override { return lowerImpedance_; }
+  TextField& Status() override { return status_; }
+  TextField& Result(int row) override { return ResultField(row); }
+
+ private:
+  PadKind kind_;
+  ResistorSeries series_;
+  MemoryField attenuation_;
+  MemoryField impedance_;
+  MemoryField lowerImpedance_;
   MemoryField status_;
 };
 

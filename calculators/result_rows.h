@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "arithmetic/float_model.h"
 #include "arithmetic/number_text.h"
 
 namespace ombrix {
@@ -38,11 +39,27 @@ class ResultPanel {
 std::string RowText(const ResultFormat& format, const std::optional<double>& value,
                     std::string_view unit);
 
+// A row's value: the computation's extended result rounded once to double, or nothing where
+// the computation fails.
+template <typename Computation>
+std::optional<double> GuardedRowValue(Computation&& computation) {
+  return ValueOrNothing([&] { return RoundToDouble(computation()); });
+}
+
 // Empties the first `count` result rows of a panel, as an action does before it reads.
 template <typename Panel>
 void ClearRows(Panel& panel, int count) {
   for (int row = 0; row < count; ++row)
     panel.Result(row).SetText("");
+}
+
+// Writes one row of a panel from its number: its text in `format` with `unit`, and the number
+// behind it.
+template <typename Panel>
+void ShowRow(Panel& panel, const ResultFormat& format, int row, const std::optional<double>& value,
+             std::string_view unit) {
+  panel.Result(row).SetText(RowText(format, value, unit));
+  panel.ResultValue(row, value);
 }
 
 // Writes the first `count` rows of a panel from their numbers: each text in the panel's
@@ -51,11 +68,8 @@ template <typename Panel, std::size_t N>
 void ShowRows(Panel& panel, const std::array<std::optional<double>, N>& rows, int count,
               RowName (*rowName)(int)) {
   const ResultFormat format = panel.Format();
-  for (int row = 0; row < count; ++row) {
-    const std::optional<double>& value = rows[static_cast<std::size_t>(row)];
-    panel.Result(row).SetText(RowText(format, value, rowName(row).unit));
-    panel.ResultValue(row, value);
-  }
+  for (int row = 0; row < count; ++row)
+    ShowRow(panel, format, row, rows[static_cast<std::size_t>(row)], rowName(row).unit);
 }
 
 }  // namespace ombrix

@@ -80,7 +80,8 @@ std::string HelpText() {
   }
   return text +
          "A VALUE of - (for gain, mismatch and link: - -, for load: - or - -, for sum: - for\n"
-         "each VALUE) reads one entry (a pair, a row) per line of standard input and prints\n"
+         "each VALUE; a BANDWIDTH of noise, a DB or --to Z2 of pad; for cascade: -:- or -:-:-\n"
+         "for each stage) reads one entry (a pair, a row) per line of standard input and prints\n"
          "one line of results per line, separated by tabs. A line longer than " +
          std::to_string(kLongestLine) +
          " bytes is\n"

@@ -1,5 +1,5 @@
-# bash completion for ombrix(1): commands, options, units, reflection kinds, formats and
-# Touchstone files.
+# bash completion for ombrix(1): commands, options, units, reflection kinds, formats, resistor
+# series and Touchstone files.
 
 _ombrix() {
   local cur prev words cword
@@ -22,6 +22,13 @@ _ombrix() {
     --vf | --er | --loss | --distance | --gt | --gr | --tx)
       return
       ;;
+    --nf | --factor | --te | --snr | --temperature | --to)
+      return
+      ;;
+    --series)
+      COMPREPLY=($(compgen -W 'E24 E96' -- "$cur"))
+      return
+      ;;
   esac
   if [[ $cur == --format=* ]]; then
     COMPREPLY=($(compgen -W "$formats" -- "${cur#--format=}"))
@@ -34,6 +41,7 @@ _ombrix() {
     case ${words[i]} in
       --impedance | --format | --digits | --gain | --af | --cable | --z0 | --param | --ports) ((i++)) ;;
       --vf | --er | --loss | --distance | --gt | --gr) ((i++)) ;;
+      --nf | --factor | --te | --snr | --temperature | --series | --to) ((i++)) ;;
       --band) ((i += 2)) ;;
       --tx)
         ((i += 2))
@@ -51,7 +59,7 @@ _ombrix() {
   done
 
   if [[ -z $command ]]; then
-    COMPREPLY=($(compgen -W 'level gain reflect load mismatch sum field wave antenna eirp link sparam --help --version' -- "$cur"))
+    COMPREPLY=($(compgen -W 'level gain reflect load mismatch sum field wave antenna eirp link noise cascade pad sparam --help --version' -- "$cur"))
     return
   fi
   if [[ $cur == --* ]]; then
@@ -67,6 +75,9 @@ _ombrix() {
       antenna) COMPREPLY=($(compgen -W "--gain --af --impedance $common" -- "$cur")) ;;
       eirp) COMPREPLY=($(compgen -W "--gain --loss --distance $common" -- "$cur")) ;;
       link) COMPREPLY=($(compgen -W "--tx --gt --gr $common" -- "$cur")) ;;
+      noise) COMPREPLY=($(compgen -W "--nf --factor --te --snr --temperature $common" -- "$cur")) ;;
+      cascade) COMPREPLY=($(compgen -W "$common" -- "$cur")) ;;
+      pad) COMPREPLY=($(compgen -W "--impedance --series --to $common" -- "$cur")) ;;
       sparam) COMPREPLY=($(compgen -W "--param --band --summary --impedance --ports $common" -- "$cur")) ;;
     esac
     return

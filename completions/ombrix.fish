@@ -1,7 +1,7 @@
-# fish completion for ombrix(1): commands, options, units, reflection kinds, formats and
-# Touchstone files.
+# fish completion for ombrix(1): commands, options, units, reflection kinds, formats, resistor
+# series and Touchstone files.
 
-set -l commands level gain reflect load mismatch sum field wave antenna eirp link sparam
+set -l commands level gain reflect load mismatch sum field wave antenna eirp link noise cascade pad sparam
 set -l units dBuv dBmV dBV dBuA dBmA dBA dBpW dBm dBW uV mV V uA mA A pW mW W dBuV dBµV dBµA dBmW µV µA
 set -l field_units dBuV/m V/m dBuA/m A/m dBpT T dBW/m2 W/m2 dBm/m2 mW/cm2 dBµV/m dBµA/m dBW/m² W/m² dBm/m² mW/cm² dBuv/m
 set -l power_units dBm dBW mW W
@@ -16,7 +16,7 @@ function __ombrix_entry_count
     for word in $words[3..-1]
         if test $skip_next -gt 0
             set skip_next (math $skip_next - 1)
-        else if contains -- $word --impedance --format --digits --gain --af --cable --z0 --param --ports --vf --er --loss --distance --gt --gr
+        else if contains -- $word --impedance --format --digits --gain --af --cable --z0 --param --ports --vf --er --loss --distance --gt --gr --nf --factor --te --snr --temperature --series --to
             set skip_next 1
         else if contains -- $word --band --tx
             set skip_next 2
@@ -41,6 +41,9 @@ complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a wave -d 'Wa
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a antenna -d 'Antenna factor, gain and effective aperture'
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a eirp -d 'EIRP, ERP and the field at a distance'
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a link -d 'Free-space path loss and received power'
+complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a noise -d 'Thermal noise, noise floor and sensitivity'
+complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a cascade -d 'Noise figure and intercept of a chain of stages'
+complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a pad -d 'The resistors of an attenuator or a minimum-loss pad'
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a sparam -d 'Every quantity of a Touchstone file, per frequency'
 complete -c ombrix -n "__fish_seen_subcommand_from $commands" -l format -x -a "$formats" -d 'Output format'
 complete -c ombrix -n "__fish_seen_subcommand_from $commands" -l digits -x -d 'Significant digits of every number, 1 to 17'
@@ -76,3 +79,11 @@ complete -c ombrix -n "__fish_seen_subcommand_from eirp; and test (__ombrix_entr
 complete -c ombrix -n "__fish_seen_subcommand_from link" -l tx -x -d 'Transmitter power, P UNIT'
 complete -c ombrix -n "__fish_seen_subcommand_from link" -l gt -x -d 'Transmitting antenna gain in dBi'
 complete -c ombrix -n "__fish_seen_subcommand_from link" -l gr -x -d 'Receiving antenna gain in dBi'
+complete -c ombrix -n "__fish_seen_subcommand_from noise" -l nf -x -d 'Noise figure in dB'
+complete -c ombrix -n "__fish_seen_subcommand_from noise" -l factor -x -d 'Noise figure as a noise factor'
+complete -c ombrix -n "__fish_seen_subcommand_from noise" -l te -x -d 'Noise figure as a noise temperature in K'
+complete -c ombrix -n "__fish_seen_subcommand_from noise" -l snr -x -d 'Signal-to-noise ratio needed, in dB'
+complete -c ombrix -n "__fish_seen_subcommand_from noise" -l temperature -x -d 'Temperature of the source in K'
+complete -c ombrix -n "__fish_seen_subcommand_from pad" -l impedance -x -d 'Impedance in ohms'
+complete -c ombrix -n "__fish_seen_subcommand_from pad" -l series -x -a 'E24 E96' -d 'Round to a series of preferred values'
+complete -c ombrix -n "__fish_seen_subcommand_from pad" -l to -x -d 'Minimum-loss pad to a lower impedance in ohms'

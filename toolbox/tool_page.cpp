@@ -92,6 +92,7 @@ void ToolPage::SetDigits(int digits) {
 }
 
 void ToolPage::Recalculate() {
+  ArrangeResults();
   if (!live_) return;
   for (EntryLine* line : Entries())
     line->ShowProblem({});
@@ -228,9 +229,15 @@ void ToolPage::AddBlock(QWidget* block, int position) {
 }
 
 void ToolPage::SetResults(const std::vector<ResultName>& rows, int columns) {
+  if (results_ != nullptr) {
+    resultsSlot_->removeWidget(results_);
+    results_->hide();
+    results_->deleteLater();  // once the events that may still name it are done
+  }
   results_ = new ResultTable(rows, columns, this);
   results_->setAccessibleName(tr("Results"));
   resultsSlot_->addWidget(results_);
+  FocusOrderChanged();
 }
 
 void ToolPage::AddChart() {

@@ -77,6 +77,9 @@ class ToolPage : public QWidget {
   virtual ActionOutcome Calculate(PageFields& fields) = 0;
   // After each calculation, for tools that show more than their result rows.
   virtual void ShowExtras() {}
+  // Before each calculation, for tools whose rows follow their choices or entries: sets the
+  // rows the calculation is about to write, with SetResults where they have changed.
+  virtual void ArrangeResults() {}
 
   // The entries of the page in reading order; tools that add and remove entries keep their
   // own.
@@ -89,6 +92,7 @@ class ToolPage : public QWidget {
   // Places a block of the tool's own below the entries, such as a list of entries: at
   // `position` among the blocks, or after them.
   void AddBlock(QWidget* block, int position = -1);
+  // Shows the result rows; rows shown before are replaced.
   void SetResults(const std::vector<ResultName>& rows, int columns = 1);
   void AddChart();
   // Runs Recalculate whenever the user edits `line`.

@@ -14,7 +14,8 @@ std::vector<ToolPage*> MakeTools() {
   InitReflectionLists();
   return {MakeReflectionTool(), MakeLoadTool(),  MakeMismatchTool(), MakeLevelSumTool(),
           MakeLevelGainTool(),  MakeFieldTool(), MakeWaveTool(),     MakeAntennaTool(),
-          MakeEirpTool(),       MakeLinkTool()};
+          MakeEirpTool(),       MakeLinkTool(),  MakeNoiseTool(),    MakeCascadeTool(),
+          MakePadTool()};
 }
 
 ResultName ToResultName(const RowName& row) {

@@ -1,7 +1,8 @@
 // The tools of the toolbox, in the order of its list: Reflection and power, Load impedance,
 // Mismatch uncertainty, Adding levels, Gain or loss, Field strength, Wavelength, Antenna
-// factor, EIRP and field and Path loss. Each is a page over one calculator of calculators/,
-// through an adapter of its panel interface.
+// factor, EIRP and field, Path loss, Noise and sensitivity, Cascaded stages and Attenuator
+// pads. Each is a page over one calculator of calculators/, through an adapter of its panel
+// interface.
 #pragma once
 
 #include <QStringList>
@@ -25,8 +26,11 @@ enum Tool : int {
   kAntennaTool,
   kEirpTool,
   kLinkTool,
+  kNoiseTool,
+  kCascadeTool,
+  kPadTool,
 };
-inline constexpr int kToolCount = 10;
+inline constexpr int kToolCount = 13;
 
 // Fills the name lists the calculators show and builds the pages; the window owns them.
 std::vector<ToolPage*> MakeTools();
@@ -41,6 +45,9 @@ ToolPage* MakeWaveTool();
 ToolPage* MakeAntennaTool();
 ToolPage* MakeEirpTool();
 ToolPage* MakeLinkTool();
+ToolPage* MakeNoiseTool();
+ToolPage* MakeCascadeTool();
+ToolPage* MakePadTool();
 
 // Helpers the tools share.
 ResultName ToResultName(const RowName& row);

@@ -1,6 +1,7 @@
 #include "cli/commands/command_list.h"
 
 #include "cli/commands/antenna_command.h"
+#include "cli/commands/cascade_command.h"
 #include "cli/commands/eirp_command.h"
 #include "cli/commands/field_command.h"
 #include "cli/commands/gain_command.h"
@@ -9,6 +10,8 @@
 #include "cli/commands/link_command.h"
 #include "cli/commands/load_command.h"
 #include "cli/commands/mismatch_command.h"
+#include "cli/commands/noise_command.h"
+#include "cli/commands/pad_command.h"
 #include "cli/commands/reflect_command.h"
 #include "cli/commands/scan_command.h"
 #include "cli/commands/sparam_command.h"
@@ -30,6 +33,9 @@ std::vector<std::unique_ptr<Subcommand>> MakeSubcommands() {
   commands.push_back(MakeAntennaCommand());
   commands.push_back(MakeEirpCommand());
   commands.push_back(MakeLinkCommand());
+  commands.push_back(MakeNoiseCommand());
+  commands.push_back(MakeCascadeCommand());
+  commands.push_back(MakePadCommand());
   commands.push_back(MakeSparamCommand());
   commands.push_back(MakeScanCommand());
   commands.push_back(MakeLimitsCommand());

@@ -1,5 +1,6 @@
-// What the radio commands (`wave`, `antenna`, `eirp`, `link`) share in reading their words: a
-// frequency or a distance with the unit written after its number, and a power's unit.
+// What the radio commands (`wave`, `antenna`, `eirp`, `link`, and `noise` for its bandwidth)
+// share in reading their words: a frequency or a distance with the unit written after its
+// number, and a power's unit.
 //
 //   FrequencyEntry("2.4GHz") == {"2.4", kGigahertz}     FrequencyEntry("100") == {"100", kHertz}
 //   DistanceEntry("300cm") == {"300", kCentimeter}      DistanceEntry("3") == {"3", kMeter}

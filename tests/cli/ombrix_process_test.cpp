@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"no_command",
                   {},
                   "ombrix: missing command: level, gain, reflect, load, mismatch, sum, field, "
-                  "wave, antenna, eirp, link or sparam"},
+                  "wave, antenna, eirp, link, noise, cascade, pad, sparam, scan or limits"},
         UsageCase{"unknown_command", {"convert", "1"}, "ombrix: convert: unknown command"},
         UsageCase{"command_in_other_case", {"Load", "50"}, "ombrix: Load: did you mean load?"},
         UsageCase{"unknown_program_option", {"--verbose"}, "ombrix: --verbose: unknown option"},

@@ -65,6 +65,8 @@ std::vector<std::string> ProgramWords() {
       "--digits",  "--format", "--help",     "--version", "sparam",   "--param", "--band",
       "--summary", "--ports",  "wave",       "antenna",   "eirp",     "link",    "--vf",
       "--er",      "--loss",   "--distance", "--tx",      "--gt",     "--gr"};
+  words.insert(words.end(), {"noise", "cascade", "pad", "--nf", "--factor", "--te", "--snr",
+                             "--temperature", "--series", "--to", "E24", "E96"});
   for (int unit = 0; unit < ombrix::LevelUnitNames.Count(); ++unit)
     words.push_back(ombrix::LevelUnitNames.Name(unit));
   for (const ombrix::cli::UnitAlias& alias : ombrix::cli::UnitAliases())
@@ -153,8 +155,8 @@ TEST(BashCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
   if (!std::filesystem::exists(kBashCompletionLibrary))
     GTEST_SKIP() << "bash-completion is not installed";
   EXPECT_EQ(BashOffers("ombrix "),
-            "level gain reflect load mismatch sum field wave antenna eirp link sparam --help "
-            "--version ");
+            "level gain reflect load mismatch sum field wave antenna eirp link noise cascade pad "
+            "sparam --help --version ");
   EXPECT_EQ(BashOffers("ombrix level 0 dBm"), "dBmV dBmA dBm dBmW ");
   EXPECT_EQ(BashOffers("ombrix level --impedance 75 0 m"), "mV mA mW ");
   EXPECT_EQ(BashOffers("ombrix level "), "");  // the value is the user's
@@ -173,6 +175,12 @@ TEST(BashCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
   EXPECT_EQ(BashOffers("ombrix eirp --gain 3 30 "), "dBm dBW mW W ");
   EXPECT_EQ(BashOffers("ombrix link 2.4GHz 100m --tx 20 m"), "mW ");
   EXPECT_EQ(BashOffers("ombrix link --tx 20 dBm 2.4GHz "), "");  // the distance is the user's
+  EXPECT_EQ(BashOffers("ombrix noise 1MHz --"),
+            "--nf --factor --te --snr --temperature --digits --format --help ");
+  EXPECT_EQ(BashOffers("ombrix noise --temperature 300 1MHz --s"), "--snr ");
+  EXPECT_EQ(BashOffers("ombrix pad 6 --series "), "E24 E96 ");
+  EXPECT_EQ(BashOffers("ombrix pad --to 50 --i"), "--impedance ");
+  EXPECT_EQ(BashOffers("ombrix cascade 20:3 --"), "--digits --format --help ");
 }
 
 TEST(FishCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
@@ -187,6 +195,7 @@ TEST(FishCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
   EXPECT_EQ(offers("ombrix level 0 dBm"), "dBm dBmA dBmV dBmW ");
   EXPECT_EQ(offers("ombrix level 0 --format="),
             "--format=csv --format=json --format=text --format=tsv ");
+  EXPECT_EQ(offers("ombrix pad 6 --series "), "E24 E96 ");
 }
 
 TEST(ManualTest, RendersWithoutWarningsAndNamesEveryUnitAndExitStatus) {
@@ -235,7 +244,9 @@ TEST(ManualTest, ShowsTheProgramsOwnOutputInItsExamples) {
        {"reflect vswr 1.5 --all", "load 50 50 --digits 4", "mismatch 1.5 2 --digits 4",
         "field 10 V/m --digits 4", "wave 2.4GHz --digits 4", "antenna 100MHz --gain 0 --digits 4",
         "eirp 30 dBm --gain 0 --distance 3m --digits 4",
-        "link 2.4GHz 100m --tx 20 dBm --gt 2 --gr 2 --digits 4"}) {
+        "link 2.4GHz 100m --tx 20 dBm --gt 2 --gr 2 --digits 4", "noise 1MHz --nf 3 --snr 10",
+        "cascade 20:3:30 -10:10:40 30:6:40 --digits 4", "pad 6 --series E24 --digits 4",
+        "pad --to 50 --impedance 75 --digits 4"}) {
     const ShellRun run = Shell(std::string(OMBRIX_EXECUTABLE " ") + example);
     ASSERT_EQ(run.status, 0) << example;
     EXPECT_THAT(page, HasSubstr(std::string("$ ombrix ") + example + "\n" + Squeezed(run.out)));

@@ -17,6 +17,9 @@
 #include "arithmetic/reflection_conversion.h"
 #include "arithmetic/scaled_units.h"
 #include "arithmetic/wavelength.h"
+#include "calculators/cascade_calculator.h"
+#include "calculators/noise_calculator.h"
+#include "calculators/pad_calculator.h"
 #include "tests/toolbox/toolbox_fixture.h"
 #include "toolbox/tools.h"
 
@@ -29,6 +32,7 @@ struct ExampleCase {
   std::vector<std::pair<QString, QString>> entries;  // entry key, text typed
   std::vector<std::pair<QString, int>> units;        // entry key, unit chosen
   std::vector<std::pair<int, QString>> results;      // row, number shown with 4 digits
+  std::vector<std::pair<QString, int>> choices{};    // choice key, item chosen
 
   friend void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -42,6 +46,8 @@ class ToolExampleTest : public ToolboxFixture, public testing::WithParamInterfac
 TEST_P(ToolExampleTest, ComputesTheTextbookExampleFromTypedEntries) {
   const ExampleCase& c = GetParam();
   ToolPage& page = ChooseTool(c.tool);
+  for (const auto& [key, item] : c.choices)
+    Choose(page.Choice(key), item);
   for (const auto& [key, unit] : c.units)
     Choose(page.Entry(key).Units(), unit);
   for (const auto& [key, text] : c.entries)
@@ -172,6 +178,79 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{kPathLossRow, "80.05"},
                                  {kReceivedPowerDbmRow, "-56.05"},
                                  {kReceivedPowerWattRow, "2.482E-9"}}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NoiseAndPads, ToolExampleTest,
+    testing::Values(
+        // k·290 K = 4.0038821e-21 W/Hz; NF 3 dB is F = 1.995, Te = 288.6 K.
+        ExampleCase{"noise_floor_in_1_MHz",
+                    kNoiseTool,
+                    {{"bandwidth", "1"}, {"temperature", "290"}, {"figure", "3"}, {"snr", "10"}},
+                    {{"bandwidth", kMegahertz}, {"figure", 0}},
+                    {{kThermalNoiseDbmRow, "-114.0"},
+                     {kThermalNoiseWattRow, "4.004E-15"},
+                     {kNoiseFigureRow, "3.000"},
+                     {kNoiseFactorRow, "1.995"},
+                     {kNoiseTemperatureRow, "288.6"},
+                     {kNoiseFloorRow, "-111.0"},
+                     {kSensitivityRow, "-101.0"}}},
+        // Te = 75 K: F = 1 + 75/290; 300 K in 25 kHz is 1.0355e-16 W.
+        ExampleCase{"noise_of_a_noise_temperature",
+                    kNoiseTool,
+                    {{"bandwidth", "25"}, {"temperature", "300"}, {"figure", "75"}, {"snr", "0"}},
+                    {{"bandwidth", kKilohertz}, {"figure", 2}},
+                    {{kThermalNoiseDbmRow, "-129.8"},
+                     {kNoiseFigureRow, "0.9989"},
+                     {kNoiseFactorRow, "1.259"}}},
+        // F = 1.99526 + 9/100 + 2.98107/10; 1/IIP3 = 0.1 + 0.001 + 1 per mW.
+        ExampleCase{"three_stages",
+                    kCascadeTool,
+                    {{"gain1", "20"},
+                     {"figure1", "3"},
+                     {"intercept1", "30"},
+                     {"gain2", "-10"},
+                     {"figure2", "10"},
+                     {"intercept2", "40"},
+                     {"gain3", "30"},
+                     {"figure3", "6"},
+                     {"intercept3", "40"}},
+                    {},
+                    {{kCascadeGainRow, "40.00"},
+                     {kCascadeNoiseFigureRow, "3.772"},
+                     {kCascadeNoiseTemperatureRow, "401.2"},
+                     {kCascadeInputInterceptRow, "-0.4179"},
+                     {kCascadeOutputInterceptRow, "39.58"},
+                     {kCascadeOutputInterceptRow + 1, "71.94"},
+                     {kCascadeOutputInterceptRow + 2, "6.506"},
+                     {kCascadeOutputInterceptRow + 3, "21.55"}}},
+        ExampleCase{"pad_of_6_dB_in_50_ohms",
+                    kPadTool,
+                    {{"attenuation", "6"}, {"impedance", "50"}},
+                    {},
+                    {{kPiShuntRow, "150.5"},
+                     {kPiSeriesRow, "37.35"},
+                     {kTSeriesRow, "16.61"},
+                     {kTShuntRow, "66.93"}}},
+        ExampleCase{"pad_of_6_dB_of_e24_resistors",
+                    kPadTool,
+                    {{"attenuation", "6"}, {"impedance", "50"}},
+                    {},
+                    {{kPiShuntRow, "150.0"},
+                     {kPiSeriesRow, "36.00"},
+                     {kPiAttenuationRow, "5.904"},
+                     {kPiReturnLossRow, "43.41"},
+                     {kTAttenuationRow, "5.848"},
+                     {kTReturnLossRow, "45.85"}},
+                    {{"series", 1}}},
+        // √(75·25), 50·√3, 20·log10(√1.5 + √0.5).
+        ExampleCase{"minimum_loss_pad_from_75_to_50_ohms",
+                    kPadTool,
+                    {{"impedance", "75"}, {"lowerImpedance", "50"}},
+                    {},
+                    {{kMinimumLossSeriesRow, "43.30"},
+                     {kMinimumLossShuntRow, "86.60"},
+                     {kMinimumLossRow, "5.719"}},
+                    {{"kind", 1}}}));
 
 }  // namespace
 }  // namespace ombrix::toolbox
