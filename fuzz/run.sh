@@ -13,16 +13,18 @@ ombrix_ensure_packages clang-14 libclang-rt-14-dev
 readonly seconds="${1:-60}"
 # Each fuzzer with the longest input it reads: the fixed layouts, and texts long enough to
 # overflow the digit accumulator of the number entry (about 4933 digits), and Touchstone texts
-# of some dozens of lines.
+# of some dozens of lines, and scans, factor tables and limit lines as long.
 readonly -A max_lengths=(
   [parse_number]=6000
   [number_text]=18
   [convert_level]=24
   [convert_reflection]=16
   [touchstone]=4096
+  [emission_files]=4096
 )
 
-readonly targets=(parse_number number_text convert_level convert_reflection touchstone)
+readonly targets=(parse_number number_text convert_level convert_reflection touchstone
+  emission_files)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "${targets[@]/%/_fuzzer}"
