@@ -22,28 +22,43 @@ std::vector<std::string> Headers(const std::string& readingUnit,
   return headers;
 }
 
-// The texts of a point's cells in column order: a limit that does not apply leaves both its
-// cells empty; a value that failed is "INF".
+// The texts of a point's cells in column order, each handed on as it is made: a limit that
+// does not apply leaves both its cells empty; a value that failed is "INF".
 class PointCells {
  public:
   explicit PointCells(int digits) : numbers_(ResultFormat::WithSignificantDigits(digits).value()) {}
 
-  template <typename Append>
-  void ForEach(const ScanPoint& point, Append append) const {
-    append(PlainNumberText(point.frequency));
-    append(numbers_.Result(point.reading));
-    append(numbers_.ResultOrInf(point.correction));
-    append(numbers_.ResultOrInf(point.level));
+  template <typename Take>
+  void ForEach(const ScanPoint& point, Take take) {
+    cell_ = PlainNumberText(point.frequency);
+    take(cell_);
+    for (const std::optional<double>& value :
+         {std::optional<double>(point.reading), point.correction, point.level})
+      TakeNumber(value, take);
     for (std::size_t i = 0; i < point.limits.size(); ++i) {
-      append(point.limits[i] ? numbers_.Result(*point.limits[i]) : std::string());
-      append(point.limits[i] ? numbers_.ResultOrInf(point.margins[i]) : std::string());
+      if (!point.limits[i]) {
+        cell_.clear();
+        take(cell_);
+        take(cell_);
+        continue;
+      }
+      TakeNumber(point.limits[i], take);
+      TakeNumber(point.margins[i], take);
     }
   }
 
   const ResultFormat& Numbers() const { return numbers_; }
 
  private:
+  template <typename Take>
+  void TakeNumber(const std::optional<double>& value, Take& take) {
+    cell_.clear();
+    numbers_.AppendResultOrInf(cell_, value);
+    take(cell_);
+  }
+
   ResultFormat numbers_;
+  std::string cell_;
 };
 
 std::string RemeasureNote(const std::optional<sweeps::Detector>& detector) {
