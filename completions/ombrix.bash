@@ -1,5 +1,5 @@
 # bash completion for ombrix(1): commands, options, units, reflection kinds, formats, resistor
-# series and Touchstone files.
+# series, detectors, built-in limits, Touchstone files and the files of an emission scan.
 
 _ombrix() {
   local cur prev words cword
@@ -10,39 +10,27 @@ _ombrix() {
   local kinds='vswr coef rl ml reflected transmitted'
   local formats='text tsv csv json'
   local power_units='dBm dBW mW W'
+  # The names that `ombrix limits` lists, one per file in data/limits.
+  local limits='cispr32-a-conducted-av cispr32-a-conducted-qp cispr32-a-radiated-10m
+    cispr32-a-radiated-3m cispr32-b-conducted-av cispr32-b-conducted-qp cispr32-b-radiated-10m
+    cispr32-b-radiated-3m cispr32-b-radiated-3m-av cispr32-b-radiated-3m-pk fcc15-a-conducted-av
+    fcc15-a-conducted-qp fcc15-a-radiated-10m fcc15-b-conducted-av fcc15-b-conducted-qp
+    fcc15-b-radiated-3m'
 
-  case $prev in
-    --format)
-      COMPREPLY=($(compgen -W "$formats" -- "$cur"))
-      return
-      ;;
-    --impedance | --digits | --gain | --af | --cable | --z0 | --param | --band | --ports)
-      return
-      ;;
-    --vf | --er | --loss | --distance | --gt | --gr | --tx)
-      return
-      ;;
-    --nf | --factor | --te | --snr | --temperature | --to)
-      return
-      ;;
-    --series)
-      COMPREPLY=($(compgen -W 'E24 E96' -- "$cur"))
-      return
-      ;;
-  esac
-  if [[ $cur == --format=* ]]; then
-    COMPREPLY=($(compgen -W "$formats" -- "${cur#--format=}"))
-    return
-  fi
-
+  # The command and its entries so far, before the word being completed.
   local command='' i
   local -a entries=()
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
       --impedance | --format | --digits | --gain | --af | --cable | --z0 | --param | --ports) ((i++)) ;;
-      --vf | --er | --loss | --distance | --gt | --gr) ((i++)) ;;
+      --vf | --er | --loss | --gt | --gr) ((i++)) ;;
       --nf | --factor | --te | --snr | --temperature | --series | --to) ((i++)) ;;
+      --unit | --freq-unit | --column | --limit | --margin | --detector | --peaks | --peak-width | --plot) ((i++)) ;;
       --band) ((i += 2)) ;;
+      --distance)
+        # one length for eirp, the measuring and the judging distance for scan
+        if [[ $command == scan ]]; then ((i += 2)); else ((i++)); fi
+        ;;
       --tx)
         ((i += 2))
         ((i == cword)) && COMPREPLY=($(compgen -W "$power_units" -- "$cur")) && return
@@ -58,8 +46,61 @@ _ombrix() {
     esac
   done
 
+  case $prev in
+    --format)
+      COMPREPLY=($(compgen -W "$formats" -- "$cur"))
+      return
+      ;;
+    --factor | --gain)
+      # a table file or a constant in dB for scan, a number elsewhere
+      [[ $command == scan ]] && _filedir
+      return
+      ;;
+    --impedance | --digits | --af | --cable | --z0 | --param | --band | --ports)
+      return
+      ;;
+    --vf | --er | --loss | --distance | --gt | --gr | --tx)
+      return
+      ;;
+    --nf | --te | --snr | --temperature | --to)
+      return
+      ;;
+    --series)
+      COMPREPLY=($(compgen -W 'E24 E96' -- "$cur"))
+      return
+      ;;
+    --unit)
+      COMPREPLY=($(compgen -W "$units" -- "$cur"))
+      return
+      ;;
+    --freq-unit)
+      COMPREPLY=($(compgen -W 'Hz kHz MHz GHz' -- "$cur"))
+      return
+      ;;
+    --detector)
+      COMPREPLY=($(compgen -W 'pk qp av' -- "$cur"))
+      return
+      ;;
+    --column | --margin | --peaks | --peak-width)
+      return
+      ;;
+    --limit)
+      COMPREPLY=($(compgen -W "$limits" -- "$cur"))
+      _filedir
+      return
+      ;;
+    --plot)
+      _filedir '@(svg|png)'
+      return
+      ;;
+  esac
+  if [[ $cur == --format=* ]]; then
+    COMPREPLY=($(compgen -W "$formats" -- "${cur#--format=}"))
+    return
+  fi
+
   if [[ -z $command ]]; then
-    COMPREPLY=($(compgen -W 'level gain reflect load mismatch sum field wave antenna eirp link noise cascade pad sparam --help --version' -- "$cur"))
+    COMPREPLY=($(compgen -W 'level gain reflect load mismatch sum field wave antenna eirp link noise cascade pad sparam scan limits --help --version' -- "$cur"))
     return
   fi
   if [[ $cur == --* ]]; then
@@ -79,6 +120,12 @@ _ombrix() {
       cascade) COMPREPLY=($(compgen -W "$common" -- "$cur")) ;;
       pad) COMPREPLY=($(compgen -W "--impedance --series --to $common" -- "$cur")) ;;
       sparam) COMPREPLY=($(compgen -W "--param --band --summary --impedance --ports $common" -- "$cur")) ;;
+      scan)
+        local scan_options='--unit --impedance --freq-unit --column --factor --gain --distance
+          --limit --margin --detector --peaks --peak-width --plot'
+        COMPREPLY=($(compgen -W "$scan_options $common" -- "$cur"))
+        ;;
+      limits) COMPREPLY=($(compgen -W '--help' -- "$cur")) ;;
     esac
     return
   fi
@@ -100,6 +147,9 @@ _ombrix() {
       ;;
     sparam)
       ((${#entries[@]} == 0)) && _filedir '@([sS]+([0-9])[pP]|ts)'
+      ;;
+    scan)
+      ((${#entries[@]} == 0)) && _filedir
       ;;
   esac
 } &&

@@ -1,12 +1,17 @@
 # fish completion for ombrix(1): commands, options, units, reflection kinds, formats, resistor
-# series and Touchstone files.
+# series, detectors, built-in limits, Touchstone files and the files of an emission scan.
 
-set -l commands level gain reflect load mismatch sum field wave antenna eirp link noise cascade pad sparam
+set -l commands level gain reflect load mismatch sum field wave antenna eirp link noise cascade pad sparam scan limits
 set -l units dBuv dBmV dBV dBuA dBmA dBA dBpW dBm dBW uV mV V uA mA A pW mW W dBuV dBµV dBµA dBmW µV µA
 set -l field_units dBuV/m V/m dBuA/m A/m dBpT T dBW/m2 W/m2 dBm/m2 mW/cm2 dBµV/m dBµA/m dBW/m² W/m² dBm/m² mW/cm² dBuv/m
 set -l power_units dBm dBW mW W
 set -l kinds vswr coef rl ml reflected transmitted
 set -l formats text tsv csv json
+# The names that `ombrix limits` lists, one per file in data/limits.
+set -l limits cispr32-a-conducted-av cispr32-a-conducted-qp cispr32-a-radiated-10m cispr32-a-radiated-3m \
+    cispr32-b-conducted-av cispr32-b-conducted-qp cispr32-b-radiated-10m cispr32-b-radiated-3m \
+    cispr32-b-radiated-3m-av cispr32-b-radiated-3m-pk fcc15-a-conducted-av fcc15-a-conducted-qp \
+    fcc15-a-radiated-10m fcc15-b-conducted-av fcc15-b-conducted-qp fcc15-b-radiated-3m
 
 # The words after the command that are not options, before the current one.
 function __ombrix_entry_count
@@ -16,8 +21,17 @@ function __ombrix_entry_count
     for word in $words[3..-1]
         if test $skip_next -gt 0
             set skip_next (math $skip_next - 1)
-        else if contains -- $word --impedance --format --digits --gain --af --cable --z0 --param --ports --vf --er --loss --distance --gt --gr --nf --factor --te --snr --temperature --series --to
+        else if contains -- $word --impedance --format --digits --gain --af --cable --z0 --param --ports --vf --er --loss --gt --gr --nf --factor --te --snr --temperature --series --to
             set skip_next 1
+        else if contains -- $word --unit --freq-unit --column --limit --margin --detector --peaks --peak-width --plot
+            set skip_next 1
+        else if test $word = --distance
+            # one length for eirp, the measuring and the judging distance for scan
+            if test "$words[2]" = scan
+                set skip_next 2
+            else
+                set skip_next 1
+            end
         else if contains -- $word --band --tx
             set skip_next 2
         else if not string match -q -- '--*' $word
@@ -45,8 +59,10 @@ complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a noise -d 'T
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a cascade -d 'Noise figure and intercept of a chain of stages'
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a pad -d 'The resistors of an attenuator or a minimum-loss pad'
 complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a sparam -d 'Every quantity of a Touchstone file, per frequency'
-complete -c ombrix -n "__fish_seen_subcommand_from $commands" -l format -x -a "$formats" -d 'Output format'
-complete -c ombrix -n "__fish_seen_subcommand_from $commands" -l digits -x -d 'Significant digits of every number, 1 to 17'
+complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a scan -d 'An emission scan judged against limit lines'
+complete -c ombrix -n "not __fish_seen_subcommand_from $commands" -a limits -d 'The built-in limit lines'
+complete -c ombrix -n "__fish_seen_subcommand_from $commands; and not __fish_seen_subcommand_from limits" -l format -x -a "$formats" -d 'Output format'
+complete -c ombrix -n "__fish_seen_subcommand_from $commands; and not __fish_seen_subcommand_from limits" -l digits -x -d 'Significant digits of every number, 1 to 17'
 complete -c ombrix -n "__fish_seen_subcommand_from level sum" -l impedance -x -d 'Reference impedance in ohms'
 complete -c ombrix -n "__fish_seen_subcommand_from sparam" -l impedance -x -d 'Renormalise every port to this impedance in ohms'
 complete -c ombrix -n "__fish_seen_subcommand_from sparam" -l param -x -d 'Parameter shown, as S21 or S10_2'
@@ -87,3 +103,17 @@ complete -c ombrix -n "__fish_seen_subcommand_from noise" -l temperature -x -d '
 complete -c ombrix -n "__fish_seen_subcommand_from pad" -l impedance -x -d 'Impedance in ohms'
 complete -c ombrix -n "__fish_seen_subcommand_from pad" -l series -x -a 'E24 E96' -d 'Round to a series of preferred values'
 complete -c ombrix -n "__fish_seen_subcommand_from pad" -l to -x -d 'Minimum-loss pad to a lower impedance in ohms'
+complete -c ombrix -n "__fish_seen_subcommand_from scan; and test (__ombrix_entry_count) = 0" -F -d 'Scan file'
+complete -c ombrix -n "__fish_seen_subcommand_from scan" -l unit -x -a "$units" -d 'Unit of the readings'
+complete -c ombrix -n "__fish_seen_subcommand_from scan" -l impedance -x -d 'Impedance of the readings in ohms'
+complete -c ombrix -n "__fish_seen_subcommand_from scan" -l freq-unit -x -a 'Hz kHz MHz GHz' -d 'Unit of the frequencies'
+complete -c ombrix -n "__fish_seen_subcommand_from scan" -l column -x -d 'Column of the readings, 2 or more'
+complete -c ombrix -n "__fish_seen_subcommand_from scan" -l factor -r -F -d 'Correction added, a table file or dB'
+complete -c ombrix -n "__fish_seen_subcommand_from scan" -l gain -r -F -d 'Preamplifier gain subtracted, a table file or dB'
+complete -c ombrix -n "__fish_seen_subcommand_from scan" -l distance -x -d 'Measured at D1 metres, judged at D2'
+complete -c ombrix -n "__fish_seen_subcommand_from scan" -l limit -r -F -a "$limits" -d 'Built-in limit or limit file'
+complete -c ombrix -n "__fish_seen_subcommand_from scan" -l margin -x -d 'Margin required below each limit in dB'
+complete -c ombrix -n "__fish_seen_subcommand_from scan" -l detector -x -a 'pk qp av' -d 'Detector of the scan'
+complete -c ombrix -n "__fish_seen_subcommand_from scan" -l peaks -x -d 'Count of peaks listed'
+complete -c ombrix -n "__fish_seen_subcommand_from scan" -l peak-width -x -d 'Window of each peak in % of its frequency'
+complete -c ombrix -n "__fish_seen_subcommand_from scan" -l plot -r -F -d 'Picture of the scan, SVG or PNG'

@@ -1,9 +1,11 @@
 // The files that meet ombrix outside the program: the manual page renders and describes every
 // unit, and the bash, zsh and fish completions are valid for their shells and offer the
-// program's own words (commands, options, units and aliases, reflection kinds, formats).
+// program's own words (commands, options, units and aliases, reflection kinds, formats, the
+// detectors and frequency units of a scan and the built-in limits that `ombrix limits` lists).
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -56,6 +58,43 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 const std::filesystem::path kCompletions = OMBRIX_COMPLETIONS_DIR;
 
+// A new empty folder, removed with what it holds at the end of its scope.
+struct TemporaryFolder {
+  std::filesystem::path path;
+
+  TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ombrix-shell-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream(path / name) << text;
+  }
+};
+
+// The names in the first column of `ombrix limits`, after its header row.
+std::vector<std::string> BuiltinLimitNames() {
+  std::vector<std::string> names;
+  std::istringstream rows(Shell(OMBRIX_EXECUTABLE " limits").out);
+  std::string row;
+  std::getline(rows, row);
+  while (std::getline(rows, row))
+    names.push_back(row.substr(0, row.find(' ')));
+  return names;
+}
+
+TEST(BuiltinLimitNamesTest, AreListedByTheProgram) {
+  EXPECT_THAT(BuiltinLimitNames(),
+              testing::IsSupersetOf(
+                  {"cispr32-b-conducted-qp", "cispr32-b-radiated-3m", "fcc15-b-radiated-3m"}));
+}
+
 // Every word a user may complete after `ombrix`, from the program's own tables.
 std::vector<std::string> ProgramWords() {
   ombrix::InitLevelUnits();
@@ -67,6 +106,11 @@ std::vector<std::string> ProgramWords() {
       "--er",      "--loss",   "--distance", "--tx",      "--gt",     "--gr"};
   words.insert(words.end(), {"noise", "cascade", "pad", "--nf", "--factor", "--te", "--snr",
                              "--temperature", "--series", "--to", "E24", "E96"});
+  words.insert(words.end(), {"scan", "limits", "--unit", "--freq-unit", "--column", "--limit",
+                             "--margin", "--detector", "--peaks", "--peak-width", "--plot", "pk",
+                             "qp", "av", "Hz", "kHz", "MHz", "GHz"});
+  for (const std::string& limit : BuiltinLimitNames())
+    words.push_back(limit);
   for (int unit = 0; unit < ombrix::LevelUnitNames.Count(); ++unit)
     words.push_back(ombrix::LevelUnitNames.Name(unit));
   for (const ombrix::cli::UnitAlias& alias : ombrix::cli::UnitAliases())
@@ -82,8 +126,8 @@ std::vector<std::string> ProgramWords() {
   return words;
 }
 
-// Whether `word` stands in `text` between blanks, quotes, brackets or line ends, or after the
-// "*" with which zsh marks an option that may be given again.
+// Whether `word` stands in `text` between blanks, quotes, brackets or line ends (or before a
+// comma), or after the "*" with which zsh marks an option that may be given again.
 bool HasWord(const std::string& text, const std::string& word) {
   const auto isBoundary = [](char c) {
     return std::string_view(" \t\n'\"()=[*").find(c) != std::string_view::npos;
@@ -91,7 +135,8 @@ bool HasWord(const std::string& text, const std::string& word) {
   for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
     const bool startsWord = at == 0 || isBoundary(text[at - 1]);
     const std::size_t end = at + word.size();
-    const bool endsWord = end == text.size() || isBoundary(text[end]) || text[end] == ']';
+    const bool endsWord =
+        end == text.size() || isBoundary(text[end]) || text[end] == ']' || text[end] == ',';
     if (startsWord && endsWord) return true;
   }
   return false;
@@ -140,15 +185,17 @@ TEST(CompletionSyntaxTest, EachShellReadsItsFile) {
 
 constexpr const char* kBashCompletionLibrary = "/usr/share/bash-completion/bash_completion";
 
-// What bash offers after the words of `line`, the last of which is being completed.
-std::string BashOffers(const std::string& line) {
+// What bash offers after the words of `line`, the last of which is being completed, in the
+// working folder `folder`.
+std::string BashOffers(const std::string& line, const std::filesystem::path& folder = ".") {
   const std::string script = "source " + std::string(kBashCompletionLibrary) + "; source " +
                              (kCompletions / "ombrix.bash").string() + "; COMP_LINE='" + line +
                              "'; COMP_POINT=${#COMP_LINE}; COMP_WORDS=(" + line +
                              "); [[ $COMP_LINE == *' ' ]] && COMP_WORDS+=(''); "
                              "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _ombrix; "
                              "((${#COMPREPLY[@]})) && printf '%s ' \"${COMPREPLY[@]}\"";
-  return Shell("bash -c \"$(cat <<'EOF'\n" + script + "\nEOF\n)\"").out;
+  return Shell("cd '" + folder.string() + "' && bash -c \"$(cat <<'EOF'\n" + script + "\nEOF\n)\"")
+      .out;
 }
 
 TEST(BashCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
@@ -156,7 +203,7 @@ TEST(BashCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
     GTEST_SKIP() << "bash-completion is not installed";
   EXPECT_EQ(BashOffers("ombrix "),
             "level gain reflect load mismatch sum field wave antenna eirp link noise cascade pad "
-            "sparam --help --version ");
+            "sparam scan limits --help --version ");
   EXPECT_EQ(BashOffers("ombrix level 0 dBm"), "dBmV dBmA dBm dBmW ");
   EXPECT_EQ(BashOffers("ombrix level --impedance 75 0 m"), "mV mA mW ");
   EXPECT_EQ(BashOffers("ombrix level "), "");  // the value is the user's
@@ -181,6 +228,36 @@ TEST(BashCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
   EXPECT_EQ(BashOffers("ombrix pad 6 --series "), "E24 E96 ");
   EXPECT_EQ(BashOffers("ombrix pad --to 50 --i"), "--impedance ");
   EXPECT_EQ(BashOffers("ombrix cascade 20:3 --"), "--digits --format --help ");
+  EXPECT_EQ(BashOffers("ombrix eirp --distance 3m 30 "), "dBm dBW mW W ");  // one distance
+  EXPECT_EQ(BashOffers("ombrix scan scan.csv --"),
+            "--unit --impedance --freq-unit --column --factor --gain --distance --limit --margin "
+            "--detector --peaks --peak-width --plot --digits --format --help ");
+  EXPECT_EQ(BashOffers("ombrix scan scan.csv --unit dBm"), "dBmV dBmA dBm dBmW ");
+  EXPECT_EQ(BashOffers("ombrix scan scan.csv --freq-unit "), "Hz kHz MHz GHz ");
+  EXPECT_EQ(BashOffers("ombrix scan scan.csv --detector "), "pk qp av ");
+  EXPECT_EQ(BashOffers("ombrix scan --limit fcc15-b"),
+            "fcc15-b-conducted-av fcc15-b-conducted-qp fcc15-b-radiated-3m ");
+  EXPECT_EQ(BashOffers("ombrix limits --"), "--help ");
+}
+
+// Files are offered where a command takes one, and only there.
+TEST(BashCompletionTest, OffersFilesWhereTheCommandTakesOne) {
+  if (!std::filesystem::exists(kBashCompletionLibrary))
+    GTEST_SKIP() << "bash-completion is not installed";
+  const TemporaryFolder folder;
+  for (const char* name : {"cispr32-own.limit", "scan.csv", "picture.svg"})
+    folder.Write(name, "\n");
+  EXPECT_EQ(BashOffers("ombrix scan c", folder.path), "cispr32-own.limit ");  // any file
+  // the two distances are skipped, so the scan's file is still to come
+  EXPECT_EQ(BashOffers("ombrix scan --distance 3 10 s", folder.path), "scan.csv ");
+  EXPECT_EQ(BashOffers("ombrix scan scan.csv ", folder.path), "");
+  EXPECT_EQ(BashOffers("ombrix scan scan.csv --factor s", folder.path), "scan.csv ");
+  EXPECT_EQ(BashOffers("ombrix scan scan.csv --limit cispr32-b-c", folder.path),
+            "cispr32-b-conducted-av cispr32-b-conducted-qp ");
+  EXPECT_EQ(BashOffers("ombrix scan scan.csv --limit cispr32-o", folder.path),
+            "cispr32-own.limit ");
+  EXPECT_EQ(BashOffers("ombrix scan scan.csv --plot ", folder.path), "picture.svg ");
+  EXPECT_EQ(BashOffers("ombrix field 10 dBuV --gain ", folder.path), "");  // a number in dB
 }
 
 TEST(FishCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
@@ -196,6 +273,10 @@ TEST(FishCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
   EXPECT_EQ(offers("ombrix level 0 --format="),
             "--format=csv --format=json --format=text --format=tsv ");
   EXPECT_EQ(offers("ombrix pad 6 --series "), "E24 E96 ");
+  EXPECT_EQ(offers("ombrix scan scan.csv --detector "), "av pk qp ");
+  EXPECT_EQ(offers("ombrix scan scan.csv --freq-unit "), "GHz Hz MHz kHz ");
+  EXPECT_EQ(offers("ombrix scan --limit fcc15-b"),
+            "fcc15-b-conducted-av fcc15-b-conducted-qp fcc15-b-radiated-3m ");
 }
 
 TEST(ManualTest, RendersWithoutWarningsAndNamesEveryUnitAndExitStatus) {
@@ -206,11 +287,11 @@ TEST(ManualTest, RendersWithoutWarningsAndNamesEveryUnitAndExitStatus) {
   const ShellRun page = Shell("groff -k -man -Tutf8 -P-cbou " OMBRIX_MANUAL);
   ASSERT_EQ(page.status, 0) << page.out;
   for (const char* section : {"NAME", "SYNOPSIS", "COMMANDS", "OPTIONS", "UNITS", "NUMBER ENTRY",
-                              "OUTPUT FORMATS", "EXIT STATUS", "EXAMPLES"})
+                              "EMISSION SCANS", "OUTPUT FORMATS", "EXIT STATUS", "EXAMPLES"})
     EXPECT_THAT(page.out, HasSubstr(std::string("\n") + section + "\n"));
   for (const std::string& word : ProgramWords())
     EXPECT_TRUE(HasWord(page.out, word)) << word;
-  for (const char* status : {"0", "2", "3", "64", "74"})
+  for (const char* status : {"0", "1", "2", "3", "4", "64", "65", "66", "74"})
     EXPECT_THAT(page.out, HasSubstr(std::string("\n       ") + status + "\n"));
   EXPECT_THAT(page.out, HasSubstr("0 dBm at 50 \u03A9 in all 18 units"));
 }
@@ -251,6 +332,35 @@ TEST(ManualTest, ShowsTheProgramsOwnOutputInItsExamples) {
     ASSERT_EQ(run.status, 0) << example;
     EXPECT_THAT(page, HasSubstr(std::string("$ ombrix ") + example + "\n" + Squeezed(run.out)));
   }
+}
+
+// The scan examples: the files as the page shows them, and what the program makes of them.
+TEST(ManualTest, ShowsTheProgramsOwnScanOfItsExampleFiles) {
+  if (!HasProgram("groff")) GTEST_SKIP() << "groff is not installed";
+  const std::string page = Squeezed(Shell("groff -k -man -Tutf8 -P-cbou " OMBRIX_MANUAL).out);
+  const TemporaryFolder folder;
+  ASSERT_FALSE(folder.path.empty());
+  const std::string limit =
+      "# standard: in-house, after CISPR 32 class B at 3 m\n# detector: qp\nMHz dBuV/m\n"
+      "30 40\n230 40\n230 47\n1000 47\n";
+  const std::string scan = "Frequency [MHz];Level [dBuV]\n100;30\n300;44,5\n";
+  folder.Write("limit.txt", limit);
+  folder.Write("scan.txt", scan);
+  EXPECT_THAT(page, HasSubstr("$ cat limit.txt\n" + Squeezed(limit)));
+  EXPECT_THAT(page, HasSubstr("$ cat scan.txt\n" + Squeezed(scan)));
+  const std::string inFolder = "cd '" + folder.path.string() + "' && " OMBRIX_EXECUTABLE " ";
+
+  const std::string table = "scan scan.txt --factor 2 --limit limit.txt --format csv";
+  const ShellRun rows = Shell(inFolder + table);
+  ASSERT_EQ(rows.status, 0) << rows.out;
+  EXPECT_THAT(page, HasSubstr("$ ombrix " + table + "\n" + Squeezed(rows.out)));
+
+  const std::string report = "scan scan.txt --factor 2 --limit limit.txt --margin 1 > report.txt";
+  const ShellRun marginal = Shell(inFolder + report + "; echo $?");
+  EXPECT_EQ(marginal.out, "4\n");
+  const ShellRun verdict = Shell("tail -n 1 '" + (folder.path / "report.txt").string() + "'");
+  EXPECT_THAT(page, HasSubstr("$ ombrix " + report + "; echo $?\n4\n$ tail -n 1 report.txt\n" +
+                              Squeezed(verdict.out)));
 }
 
 }  // namespace
