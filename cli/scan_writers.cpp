@@ -119,6 +119,7 @@ class TextWriter : public ScanWriter {
 
   // After an empty line: "peak  frequency [Hz]  level [dB]  limit [dB]  margin [dB]  note".
   void Peaks(std::span<const ScanPeak> peaks) override {
+    if (peaks.empty()) return;
     const std::vector<std::string> headers = {"peak", "frequency [Hz]", "level [dB]", "limit [dB]",
                                               "margin [dB]"};
     std::vector<std::size_t> widths = {4, WidestNumberText(15)};

@@ -68,8 +68,8 @@ std::optional<ScanRefusal> CheckLimit(const FrequencyTable& scan, const LimitLin
   for (auto at = first; at != end; ++at) {
     const std::optional<Detector> detector = limit.DetectorAt(*at);
     if (detector && *detector > scanDetector) {
-      return ScanRefusal{"a " + std::string(DetectorName(scanDetector)) +
-                         " scan cannot show that the limit " + line.name + ", measured with " +
+      return ScanRefusal{"a scan with the " + std::string(DetectorName(scanDetector)) +
+                         " detector cannot show that the limit " + line.name + ", measured with " +
                          std::string(DetectorName(*detector)) + " at " + HertzText(*at) +
                          ", is met: scan with " + std::string(DetectorName(*detector)) +
                          " or a detector that reads higher"};
