@@ -42,10 +42,12 @@ EvaluationRecord EvaluateEirp(const EirpSettings& settings, std::string_view pow
   if (settings.distance) distance = DistanceEntry(*settings.distance);
   MemoryEirpPanel panel({std::string(power), settings.unit}, settings.gain, settings.loss,
                         std::move(distance));
-  const NamedEntry named[] = {{&panel.PowerEntry(), "P", power},
-                              {&panel.GainEntry(), "gain", settings.gain},
-                              {&panel.LossEntry(), "loss", settings.loss},
-                              {&panel.DistanceEntry(), "distance", settings.distance.value_or("")}};
+  const NamedEntry named[] = {
+      {&panel.PowerEntry(), "P", power},
+      {&panel.GainEntry(), "gain", settings.gain},
+      {&panel.LossEntry(), "loss", settings.loss},
+      {&panel.DistanceEntry(), "distance",
+       settings.distance ? std::string_view(*settings.distance) : std::string_view()}};
   return Run(panel, format, CalculateEirp, EirpLayout(settings.distance.has_value()).results,
              named);
 }

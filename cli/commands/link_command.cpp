@@ -43,11 +43,13 @@ EvaluationRecord EvaluateLink(const LinkSettings& settings, std::string_view fre
   if (settings.power) power = EntryInUnit{*settings.power, settings.powerUnit};
   MemoryLinkPanel panel(FrequencyEntry(frequency), DistanceEntry(distance), settings.transmitGain,
                         settings.receiveGain, std::move(power));
-  const NamedEntry named[] = {{&panel.FrequencyEntry(), "FREQ", frequency},
-                              {&panel.DistanceEntry(), "DISTANCE", distance},
-                              {&panel.TransmitGainEntry(), "gt", settings.transmitGain},
-                              {&panel.ReceiveGainEntry(), "gr", settings.receiveGain},
-                              {&panel.PowerEntry(), "tx", settings.power.value_or("")}};
+  const NamedEntry named[] = {
+      {&panel.FrequencyEntry(), "FREQ", frequency},
+      {&panel.DistanceEntry(), "DISTANCE", distance},
+      {&panel.TransmitGainEntry(), "gt", settings.transmitGain},
+      {&panel.ReceiveGainEntry(), "gr", settings.receiveGain},
+      {&panel.PowerEntry(), "tx",
+       settings.power ? std::string_view(*settings.power) : std::string_view()}};
   return Run(panel, format, CalculateLink, LinkLayout(settings.power.has_value()).results, named);
 }
 

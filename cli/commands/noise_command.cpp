@@ -54,7 +54,8 @@ EvaluationRecord EvaluateNoise(const NoiseSettings& settings, std::string_view b
       {&panel.BandwidthEntry(), "BANDWIDTH", bandwidth},
       {&panel.TemperatureEntry(), "temperature", settings.temperature},
       {&panel.FigureEntry(), figureName, settings.figure},
-      {&panel.SignalToNoiseEntry(), "snr", settings.signalToNoise.value_or("")}};
+      {&panel.SignalToNoiseEntry(), "snr",
+       settings.signalToNoise ? std::string_view(*settings.signalToNoise) : std::string_view()}};
   return Run(panel, format, CalculateNoise, quantities, entries);
 }
 
