@@ -14,27 +14,12 @@
 #include <type_traits>
 #include <variant>
 
+#include "fuzz/file_refusal_check.h"
 #include "fuzz/fuzz_support.h"
 #include "sweeps/emission_files.h"
 
 namespace ombrix::fuzz {
 namespace {
-
-long LineCount(std::string_view text) {
-  long count = 0;
-  for (const char c : text)
-    count += c == '\n';
-  return count + (!text.empty() && text.back() != '\n' ? 1 : 0);
-}
-
-void CheckRefusal(const sweeps::FileError& error, std::string_view text) {
-  if (error.cannotOpen) Fail("a text in memory reported as a file that cannot be opened");
-  if (error.line < 1 || error.line > LineCount(text) + 1) {
-    Fail("refusal at line " + std::to_string(error.line) + " of a text of " +
-         std::to_string(LineCount(text)) + " lines: " + error.reason);
-  }
-  if (error.reason.empty()) Fail("a refusal without a reason");
-}
 
 // `steps`: whether a frequency may be written twice (never three times).
 void CheckTable(const sweeps::FrequencyTable& table, bool steps) {
