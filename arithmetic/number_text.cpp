@@ -174,17 +174,15 @@ char* WriteExponentDigits(int value, char* out) {
   return out;
 }
 
-// The text of SignificantDigitsText from the first step of the value's decimal form. Digits
-// are copied in blocks of fixed size into buffers with room to spare, and the text is the
-// part of the buffer up to `out`.
-void AppendKeptDigitsText(std::string& text, bool negative, const EighteenDigits& eighteen,
-                          int digits) {
-  constexpr std::size_t kBlock = 17;
-  std::array<char, 18 + 2 * kBlock> kept;  // the digits, then zeros
-  int e = 0;                               // the value is 0.d1d2… × 10^e
-  WriteKeptDigits(eighteen, digits, kept.data(), e);
-  std::memset(&kept[static_cast<std::size_t>(digits)], '0', 2 * kBlock);
+// Appends the text of SignificantDigitsText, or of PlainNumberText, from digits already cut:
+// `shown` of them (1 to 17) with the value 0.d1d2… × 10^e; `kept` holds zeros past them up to
+// 2 × kBlock more. Digits are copied in blocks of fixed size into a buffer with room to
+// spare, and the text is the part of the buffer up to `out`.
+constexpr std::size_t kBlock = 17;
+using KeptDigits = std::array<char, 18 + 2 * kBlock>;
 
+void AppendShownDigitsText(std::string& text, bool negative, const KeptDigits& kept, int e,
+                           int shown) {
   constexpr int kHighestPlainExponent = 15;  // plain below 1E15
   const char separator = FormatSettings.DecimalSeparator;
   std::array<char, 64> written;
@@ -194,26 +192,50 @@ void AppendKeptDigitsText(std::string& text, bool negative, const EighteenDigits
     out[0] = kept[0];
     out[1] = separator;
     std::memcpy(out + 2, &kept[1], kBlock);
-    out += digits > 1 ? digits + 1 : 1;
+    out += shown > 1 ? shown + 1 : 1;
     *out++ = 'E';
     if (e < 1) *out++ = '-';
     out = WriteExponentDigits(e < 1 ? 1 - e : e - 1, out);
   } else if (e >= 1) {
     std::memcpy(out, kept.data(), kBlock);
     out += e;
-    if (digits > e) {
+    if (shown > e) {
       *out = separator;
       std::memcpy(out + 1, &kept[static_cast<std::size_t>(e)], kBlock);
-      out += 1 + digits - e;
+      out += 1 + shown - e;
     }
   } else {
     std::memcpy(out, "0.000", 5);
     out[1] = separator;
     out += 2 - e;
     std::memcpy(out, kept.data(), kBlock);
-    out += digits;
+    out += shown;
   }
   text.append(written.data(), out);
+}
+
+// The text of SignificantDigitsText from the first step of the value's decimal form.
+void AppendKeptDigitsText(std::string& text, bool negative, const EighteenDigits& eighteen,
+                          int digits) {
+  KeptDigits kept;
+  int e = 0;
+  WriteKeptDigits(eighteen, digits, kept.data(), e);
+  std::memset(&kept[static_cast<std::size_t>(digits)], '0', 2 * kBlock);
+  AppendShownDigitsText(text, negative, kept, e, digits);
+}
+
+// The text of PlainNumberText from the first step of the value's decimal form: 15 digits
+// without their trailing zeros.
+void AppendPlainDigitsText(std::string& text, bool negative, const EighteenDigits& eighteen) {
+  constexpr int kPlainDigits = 15;
+  KeptDigits kept;
+  int e = 0;
+  WriteKeptDigits(eighteen, kPlainDigits, kept.data(), e);
+  std::memset(&kept[kPlainDigits], '0', 2 * kBlock);
+  int shown = kPlainDigits;
+  while (shown > 1 && kept[static_cast<std::size_t>(shown - 1)] == '0')
+    --shown;
+  AppendShownDigitsText(text, negative, kept, e, shown);
 }
 
 // SignificantDigitsText for a count of digits from 1 to 17, appended to `text`.
@@ -280,6 +302,17 @@ void AppendSignificantDigitsText(std::string& text, double x, int digits) {
     AppendKeptDigitsText(text, x < 0, *eighteen, digits);
   } else {
     AppendExtendedText(text, x, digits);
+  }
+}
+
+void AppendPlainNumberText(std::string& text, long double x) {
+  const auto asDouble = static_cast<double>(x);
+  std::optional<EighteenDigits> eighteen;
+  if (asDouble == x) eighteen = EighteenDigitsOfDouble(std::fabs(asDouble));
+  if (eighteen) {
+    AppendPlainDigitsText(text, x < 0, *eighteen);
+  } else {
+    text += PlainNumberText(x);
   }
 }
 

@@ -45,6 +45,8 @@ std::string SignificantDigitsText(long double x, int digits);
 // of its own, and for magnitudes from about 1E-10 up to below 1E18 the decimal form's rounding
 // in integer arithmetic.
 void AppendSignificantDigitsText(std::string& text, double x, int digits);
+// PlainNumberText(x) appended to `text`, in the same way where x is a double.
+void AppendPlainNumberText(std::string& text, long double x);
 
 // How the calculators write their results: the window's formats (FormatResult for results,
 // PlainNumberText for the linear gain) unless a count of significant digits is chosen.

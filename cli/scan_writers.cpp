@@ -30,7 +30,8 @@ class PointCells {
 
   template <typename Take>
   void ForEach(const ScanPoint& point, Take take) {
-    cell_ = PlainNumberText(point.frequency);
+    cell_.clear();
+    AppendPlainNumberText(cell_, point.frequency);
     take(cell_);
     for (const std::optional<double>& value :
          {std::optional<double>(point.reading), point.correction, point.level})

@@ -65,7 +65,7 @@ class TableWriter : public SweepWriter {
   // The row is built in one string that keeps its capacity from row to row.
   void Point(const SweepPoint& point) override {
     row_.clear();
-    row_ += FrequencyText(point.frequency);
+    AppendPlainNumberText(row_, point.frequency);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       row_ += syntax_.separator;
       AppendValueText(row_, numbers_, columns_[i].quantity, point.values[i]);  // no field escapes

@@ -253,5 +253,41 @@ TEST_F(SignificantDigitsAgreement, OnCarriesOutOfTheFirstDigit) {
   ExpectAgreement(values);
 }
 
+// PlainNumberText of a double, appended, against the extended value's: random bit patterns,
+// doubles from 2^-40 to 2^64, whole numbers of hertz, powers of ten and their neighbours, and
+// the carry at the 15th digit (999999999999999.5 and its neighbours), with either separator.
+TEST_F(SignificantDigitsAgreement, OnPlainTexts) {
+  // Extended values that are no double take the long path: this one is 1.00000000000003 at 15
+  // digits, its nearest double 1.00000000000004.
+  std::vector<long double> values{1.000000000000034972134L, 2.0L / 3};
+  values.insert(values.end(), {0.0, -0.0, 5e-324, 1e15, 999999999999999.5, 0.00099999999999999995});
+  for (int i = 0; i < 200'000; ++i) {
+    values.push_back(i % 2 == 0 ? DoubleOfBits(random_()) : RandomDouble(-40, 63));
+    values.push_back(static_cast<double>(random_() >> (random_() % 64)));
+  }
+  for (int k = -30; k <= 30; ++k) {
+    double below = std::pow(10.0, k);
+    double above = below;
+    for (int step = 0; step < 4; ++step) {
+      values.insert(values.end(), {below, above, -above});
+      below = std::nextafter(below, 0.0);
+      above = std::nextafter(above, 1e300);
+    }
+  }
+  for (const char separator : {'.', ','}) {
+    FormatSettings.DecimalSeparator = separator;
+    int differences = 0;
+    for (const long double x : values) {
+      std::string appended = "|";
+      AppendPlainNumberText(appended, x);
+      const std::string expected = "|" + PlainNumberText(x);
+      if (appended == expected) continue;
+      ADD_FAILURE() << "x = " << std::hexfloat << x << ": expected " << expected << ", got "
+                    << appended;
+      if (++differences == 5) break;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ombrix
