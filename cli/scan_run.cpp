@@ -14,6 +14,7 @@
 #include "cli/number_words.h"
 #include "cli/scan_chart.h"
 #include "cli/scan_writers.h"
+#include "cli/sweep_points.h"
 #include "sweeps/builtin_limits.h"
 #include "sweeps/emission_scan.h"
 #include "sweeps/scan_judgement.h"
@@ -148,13 +149,10 @@ int RunScan(const ScanRequest& request, int input, OutputChannel& out, OutputCha
   const std::unique_ptr<ScanWriter> writer = MakeScanWriter(
       request.format, LevelUnitNames.Name(request.unit), LimitNames(scan), request.digits, out);
   sweeps::ScanJudgement judgement(scan, request.requiredMargin);
-  sweeps::ScanPoint point;
   std::vector<charts::ChartPoint> trace;
   if (request.plot) trace.reserve(scan.PointCount());
   bool failed = false;
-  for (std::size_t index = 0; index < scan.PointCount() && !out.Failed(); ++index) {
-    scan.Evaluate(index, point);
-    writer->Point(point);
+  WriteSweepPoints<sweeps::ScanPoint>(scan, *writer, out, [&](const sweeps::ScanPoint& point) {
     judgement.Add(point);
     if (request.plot) {
       trace.push_back({static_cast<double>(point.frequency),
@@ -165,7 +163,7 @@ int RunScan(const ScanRequest& request, int input, OutputChannel& out, OutputCha
                 PlainNumberText(point.frequency) + " Hz: " + point.failure + "\n");
       failed = true;
     }
-  }
+  });
   const std::vector<sweeps::LimitVerdict> verdicts = judgement.Verdicts();
   const std::vector<ScanPeak> peaks = FindPeaks(scan, judgement, request);
   writer->Peaks(peaks);

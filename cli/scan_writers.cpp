@@ -29,22 +29,22 @@ class PointCells {
   explicit PointCells(int digits) : numbers_(ResultFormat::WithSignificantDigits(digits).value()) {}
 
   template <typename Take>
-  void ForEach(const ScanPoint& point, Take take) {
-    cell_.clear();
-    AppendPlainNumberText(cell_, point.frequency);
-    take(cell_);
+  void ForEach(const ScanPoint& point, Take take) const {
+    std::string cell;
+    AppendPlainNumberText(cell, point.frequency);
+    take(cell);
     for (const std::optional<double>& value :
          {std::optional<double>(point.reading), point.correction, point.level})
-      TakeNumber(value, take);
+      TakeNumber(value, cell, take);
     for (std::size_t i = 0; i < point.limits.size(); ++i) {
       if (!point.limits[i]) {
-        cell_.clear();
-        take(cell_);
-        take(cell_);
+        cell.clear();
+        take(cell);
+        take(cell);
         continue;
       }
-      TakeNumber(point.limits[i], take);
-      TakeNumber(point.margins[i], take);
+      TakeNumber(point.limits[i], cell, take);
+      TakeNumber(point.margins[i], cell, take);
     }
   }
 
@@ -52,14 +52,13 @@ class PointCells {
 
  private:
   template <typename Take>
-  void TakeNumber(const std::optional<double>& value, Take& take) {
-    cell_.clear();
-    numbers_.AppendResultOrInf(cell_, value);
-    take(cell_);
+  void TakeNumber(const std::optional<double>& value, std::string& cell, Take& take) const {
+    cell.clear();
+    numbers_.AppendResultOrInf(cell, value);
+    take(cell);
   }
 
   ResultFormat numbers_;
-  std::string cell_;
 };
 
 std::string RemeasureNote(const std::optional<sweeps::Detector>& detector) {
@@ -79,13 +78,14 @@ class TableWriter : public ScanWriter {
     out_.Write(row += syntax_.rowEnd);
   }
 
-  void Point(const ScanPoint& point) override {
-    row_.clear();
-    cells_.ForEach(point, [this](const std::string& cell) {
-      if (!row_.empty()) row_ += syntax_.separator;
-      row_ += cell;  // numbers need no field escapes
+  void AppendPoint(const ScanPoint& point, std::string& text) const override {
+    bool first = true;
+    cells_.ForEach(point, [&](const std::string& cell) {
+      if (!first) text += syntax_.separator;
+      first = false;
+      text += cell;  // numbers need no field escapes
     });
-    out_.Write(row_ += syntax_.rowEnd);
+    text += syntax_.rowEnd;
   }
 
   void Peaks(std::span<const ScanPeak>) override {}
@@ -95,7 +95,6 @@ class TableWriter : public ScanWriter {
   TableSyntax syntax_;
   PointCells cells_;
   OutputChannel& out_;
-  std::string row_;
 };
 
 class TextWriter : public ScanWriter {
@@ -111,11 +110,10 @@ class TextWriter : public ScanWriter {
     out_.Write(line += '\n');
   }
 
-  void Point(const ScanPoint& point) override {
-    line_.clear();
+  void AppendPoint(const ScanPoint& point, std::string& text) const override {
     std::size_t column = 0;
-    cells_.ForEach(point, [&](const std::string& cell) { AppendCell(line_, cell, column++); });
-    out_.Write(line_ += '\n');
+    cells_.ForEach(point, [&](const std::string& cell) { AppendCell(text, cell, column++); });
+    text += '\n';
   }
 
   // After an empty line: "peak  frequency [Hz]  level [dB]  limit [dB]  margin [dB]  note".
@@ -177,7 +175,6 @@ class TextWriter : public ScanWriter {
   int digits_;
   OutputChannel& out_;
   std::vector<std::size_t> widths_;
-  std::string line_;
 };
 
 void AppendNumberMember(std::string& line, std::string_view key,
@@ -204,25 +201,25 @@ class JsonWriter : public ScanWriter {
       limitKeys_.push_back(JsonString(name) + ":{\"limit\":");
   }
 
-  void Point(const ScanPoint& point) override {
-    line_ = R"({"type":"point","frequency":)";
-    AppendJsonNumber(line_, static_cast<double>(point.frequency));
-    AppendNumberMember(line_, "reading", point.reading);
-    AppendNumberMember(line_, "correction", point.correction);
-    AppendNumberMember(line_, "level", point.level);
-    line_ += ",\"limits\":{";
+  void AppendPoint(const ScanPoint& point, std::string& text) const override {
+    text += R"({"type":"point","frequency":)";
+    AppendJsonNumber(text, static_cast<double>(point.frequency));
+    AppendNumberMember(text, "reading", point.reading);
+    AppendNumberMember(text, "correction", point.correction);
+    AppendNumberMember(text, "level", point.level);
+    text += ",\"limits\":{";
     bool first = true;
     for (std::size_t i = 0; i < limitKeys_.size(); ++i) {
       if (!point.limits[i]) continue;
-      if (!first) line_ += ',';
+      if (!first) text += ',';
       first = false;
-      line_ += limitKeys_[i];
-      AppendJsonNumber(line_, point.limits[i]);
-      line_ += ",\"margin\":";
-      AppendJsonNumber(line_, point.margins[i]);
-      line_ += '}';
+      text += limitKeys_[i];
+      AppendJsonNumber(text, point.limits[i]);
+      text += ",\"margin\":";
+      AppendJsonNumber(text, point.margins[i]);
+      text += '}';
     }
-    out_.Write(line_ += "}}\n");
+    text += "}}\n";
   }
 
   void Peaks(std::span<const ScanPeak> peaks) override {
@@ -255,7 +252,6 @@ class JsonWriter : public ScanWriter {
  private:
   OutputChannel& out_;
   std::vector<std::string> limitKeys_;  // "NAME":{"limit":
-  std::string line_;
 };
 
 }  // namespace

@@ -32,7 +32,8 @@ struct ScanPeak {
 class ScanWriter {
  public:
   virtual ~ScanWriter() = default;
-  virtual void Point(const sweeps::ScanPoint& point) = 0;
+  // Appends the point's row or object to `text`; called from two threads at once.
+  virtual void AppendPoint(const sweeps::ScanPoint& point, std::string& text) const = 0;
   // Only text and json hold the peaks and the verdicts.
   virtual void Peaks(std::span<const ScanPeak> peaks) = 0;
   virtual void Verdicts(std::span<const sweeps::LimitVerdict> verdicts) = 0;

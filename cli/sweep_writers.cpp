@@ -62,15 +62,13 @@ class TableWriter : public SweepWriter {
     out_.Write(row += syntax_.rowEnd);
   }
 
-  // The row is built in one string that keeps its capacity from row to row.
-  void Point(const SweepPoint& point) override {
-    row_.clear();
-    AppendPlainNumberText(row_, point.frequency);
+  void AppendPoint(const SweepPoint& point, std::string& text) const override {
+    AppendPlainNumberText(text, point.frequency);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-      row_ += syntax_.separator;
-      AppendValueText(row_, numbers_, columns_[i].quantity, point.values[i]);  // no field escapes
+      text += syntax_.separator;
+      AppendValueText(text, numbers_, columns_[i].quantity, point.values[i]);  // no field escapes
     }
-    out_.Write(row_ += syntax_.rowEnd);
+    text += syntax_.rowEnd;
   }
 
   void Summary(std::span<const SummaryLine>) override {}
@@ -80,7 +78,6 @@ class TableWriter : public SweepWriter {
   std::vector<Column> columns_;
   ResultFormat numbers_;
   OutputChannel& out_;
-  std::string row_;
 };
 
 class TextWriter : public SweepWriter {
@@ -99,16 +96,16 @@ class TextWriter : public SweepWriter {
     out_.Write(line += '\n');
   }
 
-  void Point(const SweepPoint& point) override {
-    line_.clear();
-    AppendAligned(line_, FrequencyText(point.frequency), widths_[0]);
+  void AppendPoint(const SweepPoint& point, std::string& text) const override {
+    AppendAligned(text, FrequencyText(point.frequency), widths_[0]);
+    std::string cell;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-      line_ += "  ";
-      cell_.clear();
-      AppendValueText(cell_, numbers_, columns_[i].quantity, point.values[i]);
-      AppendAligned(line_, cell_, widths_[i + 1]);
+      text += "  ";
+      cell.clear();
+      AppendValueText(cell, numbers_, columns_[i].quantity, point.values[i]);
+      AppendAligned(text, cell, widths_[i + 1]);
     }
-    out_.Write(line_ += '\n');
+    text += '\n';
   }
 
   // After an empty line: "S11  largest VSWR  1.50000  at 2000000000 Hz", a network check
@@ -142,8 +139,6 @@ class TextWriter : public SweepWriter {
   ResultFormat numbers_;
   OutputChannel& out_;
   std::vector<std::size_t> widths_;
-  std::string line_;
-  std::string cell_;
 };
 
 class JsonWriter : public SweepWriter {
@@ -157,20 +152,20 @@ class JsonWriter : public SweepWriter {
     }
   }
 
-  void Point(const SweepPoint& point) override {
-    line_ = R"({"type":"point","frequency":)";
-    AppendJsonNumber(line_, static_cast<double>(point.frequency));
+  void AppendPoint(const SweepPoint& point, std::string& text) const override {
+    text += R"({"type":"point","frequency":)";
+    AppendJsonNumber(text, static_cast<double>(point.frequency));
     std::size_t value = 0;
     for (const ParameterKeys& parameter : parameters_) {
-      line_ += parameter.head;
+      text += parameter.head;
       for (std::size_t i = 0; i < parameter.quantities.size(); ++i) {
-        if (i > 0) line_ += ',';
-        line_ += parameter.quantities[i];
-        AppendJsonNumber(line_, point.values[value++]);
+        if (i > 0) text += ',';
+        text += parameter.quantities[i];
+        AppendJsonNumber(text, point.values[value++]);
       }
-      line_ += '}';
+      text += '}';
     }
-    out_.Write(line_ += "}\n");
+    text += "}\n";
   }
 
   void Summary(std::span<const SummaryLine> lines) override {
@@ -196,7 +191,6 @@ class JsonWriter : public SweepWriter {
 
   OutputChannel& out_;
   std::vector<ParameterKeys> parameters_;
-  std::string line_;
 };
 
 }  // namespace

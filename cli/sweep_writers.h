@@ -21,7 +21,8 @@ namespace ombrix::cli {
 class SweepWriter {
  public:
   virtual ~SweepWriter() = default;
-  virtual void Point(const sweeps::SweepPoint& point) = 0;
+  // Appends the point's row or object to `text`; called from two threads at once.
+  virtual void AppendPoint(const sweeps::SweepPoint& point, std::string& text) const = 0;
   // Only text and json hold a summary.
   virtual void Summary(std::span<const sweeps::SummaryLine> lines) = 0;
 };

@@ -16,6 +16,7 @@
 #include "cli/exit_status.h"
 #include "cli/file_errors.h"
 #include "cli/number_words.h"
+#include "cli/sweep_points.h"
 #include "cli/sweep_writers.h"
 #include "sweeps/sparameter_sweep.h"
 #include "sweeps/sweep_summary.h"
@@ -103,17 +104,14 @@ int RunSparam(const SparamRequest& request, int input, OutputChannel& out, Outpu
   const std::unique_ptr<SweepWriter> writer =
       MakeSweepWriter(request.format, sweep.Parameters(), request.digits, out);
   sweeps::SweepSummary summary(sweep.Parameters());
-  sweeps::SweepPoint point;
   int status = kSuccess;
-  for (std::size_t index = 0; index < sweep.PointCount() && !out.Failed(); ++index) {
-    sweep.Evaluate(index, point);
-    writer->Point(point);
+  WriteSweepPoints<sweeps::SweepPoint>(sweep, *writer, out, [&](const sweeps::SweepPoint& point) {
     if (request.summary) summary.Add(point);
     if (!point.failure.empty()) {
       ReportFailedPoint(point, request, err);
       status = kFloatingPoint;
     }
-  }
+  });
   if (request.summary) writer->Summary(summary.Lines());
   return status;
 }

@@ -108,6 +108,22 @@ TEST_F(ScanProcessTest, ReadsAScanFromStandardInputAndAUserLimitFile) {
   EXPECT_EQ(run.out[2], "300000000\t44.0000\t0\t44.0000\t35.0000\t-9.00000");
 }
 
+// A scan long enough to be written in several pieces keeps every row, in its order.
+TEST_F(ScanProcessTest, WritesEveryRowOfALongScanInItsOrder) {
+  constexpr int kPoints = 20'001;
+  std::string scan = "Hz dBuV\n";
+  for (int k = 0; k < kPoints; ++k)
+    scan += std::to_string(1'000'000 + k) + ' ' + std::to_string(k % 7) + '\n';
+  const ProcessRun run = Ombrix({"scan", File("long.txt", scan), "--format", "tsv"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.out.size(), kPoints + 1u);
+  for (int k = 0; k < kPoints; ++k) {
+    const std::string& row = run.out[static_cast<std::size_t>(k) + 1];
+    ASSERT_EQ(row.substr(0, row.find('\t')), std::to_string(1'000'000 + k)) << "row " << k;
+  }
+  EXPECT_EQ(run.out.back(), "1020000\t1.00000\t0\t1.00000");
+}
+
 TEST_F(ScanProcessTest, DrawsThePictureAskedForAndRefusesAnotherKind) {
   const std::string picture = (Directory() / "scan.svg").string();
   const ProcessRun run = Ombrix({"scan", File("scan.csv", kScan), "--limit",
