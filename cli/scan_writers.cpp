@@ -4,6 +4,7 @@
 
 #include "arithmetic/number_text.h"
 #include "cli/output_cells.h"
+#include "sweeps/scan_table.h"
 
 namespace ombrix::cli {
 namespace {
@@ -11,91 +12,26 @@ namespace {
 using sweeps::LimitVerdict;
 using sweeps::ScanPoint;
 
-std::vector<std::string> Headers(const std::string& readingUnit,
-                                 const std::vector<std::string>& limitNames) {
-  std::vector<std::string> headers = {"frequency [Hz]", "reading [" + readingUnit + "]",
-                                      "correction [dB]", "level [dB]"};
-  for (const std::string& name : limitNames) {
-    headers.push_back(name + " [dB]");
-    headers.push_back(name + " margin [dB]");
-  }
-  return headers;
-}
-
-// The texts of a point's cells in column order, each handed on as it is made: a limit that
-// does not apply leaves both its cells empty; a value that failed is "INF".
-class PointCells {
- public:
-  explicit PointCells(int digits) : numbers_(ResultFormat::WithSignificantDigits(digits).value()) {}
-
-  template <typename Take>
-  void ForEach(const ScanPoint& point, Take take) {
-    cell_.clear();
-    AppendPlainNumberText(cell_, point.frequency);
-    take(cell_);
-    for (const std::optional<double>& value :
-         {std::optional<double>(point.reading), point.correction, point.level})
-      TakeNumber(value, take);
-    for (std::size_t i = 0; i < point.limits.size(); ++i) {
-      if (!point.limits[i]) {
-        cell_.clear();
-        take(cell_);
-        take(cell_);
-        continue;
-      }
-      TakeNumber(point.limits[i], take);
-      TakeNumber(point.margins[i], take);
-    }
-  }
-
-  const ResultFormat& Numbers() const { return numbers_; }
-
- private:
-  template <typename Take>
-  void TakeNumber(const std::optional<double>& value, Take& take) {
-    cell_.clear();
-    numbers_.AppendResultOrInf(cell_, value);
-    take(cell_);
-  }
-
-  ResultFormat numbers_;
-  std::string cell_;
-};
-
 std::string RemeasureNote(const std::optional<sweeps::Detector>& detector) {
   return detector ? "re-measure with " + std::string(sweeps::DetectorName(*detector)) : "";
 }
 
 class TableWriter : public ScanWriter {
  public:
-  TableWriter(TableSyntax syntax, const std::vector<std::string>& headers, int digits,
+  TableWriter(sweeps::ScanTableSyntax syntax, const std::vector<std::string>& headers, int digits,
               OutputChannel& out)
-      : syntax_(syntax), cells_(digits), out_(out) {
-    std::string row;
-    for (std::size_t i = 0; i < headers.size(); ++i) {
-      if (i > 0) row += syntax_.separator;
-      row += syntax_.field(TextCell(headers[i]));
-    }
-    out_.Write(row += syntax_.rowEnd);
+      : rows_(syntax, headers, digits), out_(out) {
+    out_.Write(rows_.HeaderRow());
   }
 
-  void Point(const ScanPoint& point) override {
-    row_.clear();
-    cells_.ForEach(point, [this](const std::string& cell) {
-      if (!row_.empty()) row_ += syntax_.separator;
-      row_ += cell;  // numbers need no field escapes
-    });
-    out_.Write(row_ += syntax_.rowEnd);
-  }
+  void Point(const ScanPoint& point) override { out_.Write(rows_.Row(point)); }
 
   void Peaks(std::span<const ScanPeak>) override {}
   void Verdicts(std::span<const LimitVerdict>) override {}
 
  private:
-  TableSyntax syntax_;
-  PointCells cells_;
+  sweeps::ScanTableRows rows_;
   OutputChannel& out_;
-  std::string row_;
 };
 
 class TextWriter : public ScanWriter {
@@ -173,7 +109,7 @@ class TextWriter : public ScanWriter {
     AppendAligned(line, text, widths_[column]);
   }
 
-  PointCells cells_;
+  sweeps::ScanPointCells cells_;
   int digits_;
   OutputChannel& out_;
   std::vector<std::size_t> widths_;
@@ -263,15 +199,14 @@ class JsonWriter : public ScanWriter {
 std::unique_ptr<ScanWriter> MakeScanWriter(OutputFormat format, const std::string& readingUnit,
                                            const std::vector<std::string>& limitNames, int digits,
                                            OutputChannel& out) {
-  const std::vector<std::string> headers = Headers(readingUnit, limitNames);
+  const std::vector<std::string> headers = sweeps::ScanTableHeaders(readingUnit, limitNames);
   switch (format) {
     case OutputFormat::kText:
       return std::make_unique<TextWriter>(headers, digits, out);
     case OutputFormat::kTsv:
-      return std::make_unique<TableWriter>(TableSyntax{'\t', "\n", TsvField}, headers, digits, out);
+      return std::make_unique<TableWriter>(sweeps::ScanTableSyntax::kTsv, headers, digits, out);
     case OutputFormat::kCsv:
-      return std::make_unique<TableWriter>(TableSyntax{',', "\r\n", CsvField}, headers, digits,
-                                           out);
+      return std::make_unique<TableWriter>(sweeps::ScanTableSyntax::kCsv, headers, digits, out);
     case OutputFormat::kJson:
       break;
   }
