@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -179,9 +181,8 @@ ScanTool::ScanTool()
       Recalculate();
       FocusOrderChanged();
     });
-    list->setAcceptDrops(list == scans_);
   }
-  setAcceptDrops(false);
+  setAcceptDrops(true);
 
   chart_->setAccessibleName(tr("Chart of the scans against the limits"));
   chart_->SetReadoutListener([this](const QString& text) { readout_->setText(text); });
@@ -247,6 +248,14 @@ ActionOutcome ScanTool::Calculate(PageFields& fields) {
   if (settings && margin) ReadScansAndJudge(*settings);
   ShowJudgement();
   return {};
+}
+
+void ScanTool::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void ScanTool::dropEvent(QDropEvent* event) {
+  if (scans_->AddDroppedFiles(*event->mimeData())) event->acceptProposedAction();
 }
 
 std::optional<sweeps::ScanSettings> ScanTool::ReadSettings(PageFields& fields) {

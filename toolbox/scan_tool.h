@@ -51,6 +51,9 @@ class ScanTool : public ToolPage {
 
  protected:
   ActionOutcome Calculate(PageFields& fields) override;
+  // Files dropped on the page outside the lists are scans.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   struct Judged {

@@ -105,11 +105,17 @@ void SourceList::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void SourceList::dropEvent(QDropEvent* event) {
+  if (AddDroppedFiles(*event->mimeData())) event->acceptProposedAction();
+}
+
+bool SourceList::AddDroppedFiles(const QMimeData& data) {
   QStringList words = Words();
-  for (const QUrl& url : event->mimeData()->urls())
+  const qsizetype before = words.size();
+  for (const QUrl& url : data.urls())
     if (url.isLocalFile()) words << url.toLocalFile();
+  if (words.size() == before) return false;
   SetWords(words);
-  event->acceptProposedAction();
+  return true;
 }
 
 void SourceList::Rebuild(const QStringList& words) {

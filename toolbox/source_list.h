@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,8 @@ class SourceList : public QWidget {
   QStringList Words() const;
   void SetWords(const QStringList& words);
   void AddWord(const QString& word);
+  // Adds the local files among dropped data; false where it holds none.
+  bool AddDroppedFiles(const QMimeData& data);
   int Count() const { return static_cast<int>(lines_.size()); }
 
   // Shows why the line's word could not be read, or nothing for an empty text.

@@ -7,10 +7,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QWheelEvent>
 #include <fstream>
 #include <optional>
@@ -202,6 +206,26 @@ TEST_F(ScanToolTest, ExportsThePointsAsTheCommandLinesCsvAndTheChartAsSvg) {
   ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
   EXPECT_TRUE(picture.readAll().contains("fail.csv against "));
   EXPECT_NE(page_->SaveChart(folder_.filePath("chart.jpg")), std::nullopt);
+}
+
+TEST_F(ScanToolTest, TakesFilesDroppedOnThePageAsScansAndOnAListAsItsOwn) {
+  const auto drop = [](QWidget& target, const QString& file) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    // Entered first, as a drag does, which makes the target the one the drop goes to.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+  };
+  const QString scan = File("pass.csv", kPassingScan);
+  const QString factor = File("cable.csv", "MHz dB\n0.1 2.5\n1 2.5\n");
+  drop(*page_, scan);
+  drop(page_->Corrections(), factor);
+  EXPECT_EQ(page_->Scans().Words(), QStringList{scan});
+  EXPECT_EQ(page_->Corrections().Words(), QStringList{factor});
+  ASSERT_EQ(VerdictTexts().size(), 1);
+  EXPECT_TRUE(VerdictTexts()[0].contains("  FAIL  worst margin -1.500 dB"));
 }
 
 TEST_F(ScanToolTest, RemembersItsFilesAndSettings) {
