@@ -3,7 +3,7 @@
 // zooms into the band it draws, a double-click shows the whole chart again, and the frequency
 // and level under the cursor are read out.
 //
-//   wheel up over 100 MHz on 30 MHz to 1 GHz:  about 36 MHz to 850 MHz, 100 MHz kept in place
+//   a notch up over 100 MHz on 30 MHz to 1 GHz:  about 38 to 631 MHz, 100 MHz kept in place
 #pragma once
 
 #include <QPoint>
