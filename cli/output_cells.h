@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "sweeps/table_fields.h"
+
 namespace ombrix::cli {
 
 // Appends the shortest text that reads back to the same double.
@@ -30,17 +32,10 @@ struct TableSyntax {
   std::string (*field)(std::string_view text);
 };
 
-// RFC 4180: a field holding a comma, a quote or a line break is quoted, its quotes doubled.
-std::string CsvField(std::string_view text);
-
-// A tab-separated field holds no tab or line break: they are written \t, \n and \r, and the
-// backslash as \\.
-std::string TsvField(std::string_view text);
-
-// A cell of text that may come from the user (an entry, a setting, an error message, a file's
-// name): one that a spreadsheet would run as a formula, beginning with "=", "+", "-", "@", a tab
-// or a carriage return, gets a leading "'" unless it is a number. Result cells are left alone.
-std::string TextCell(std::string_view text);
+// The fields and text cells of both table formats.
+using sweeps::CsvField;
+using sweeps::TextCell;
+using sweeps::TsvField;
 
 // Appends `text` as a JSON string, escaped by nlohmann-json with bytes that are not UTF-8
 // replaced by U+FFFD. A text of plain bytes alone, as every number text is, is copied between

@@ -12,11 +12,11 @@
 #include "cli/file_errors.h"
 #include "cli/invocation.h"
 #include "cli/number_words.h"
-#include "cli/scan_chart.h"
 #include "cli/scan_writers.h"
 #include "cli/sweep_points.h"
-#include "sweeps/builtin_limits.h"
 #include "sweeps/emission_scan.h"
+#include "sweeps/emission_sources.h"
+#include "sweeps/scan_chart.h"
 #include "sweeps/scan_judgement.h"
 
 namespace ombrix::cli {
@@ -34,18 +34,9 @@ std::variant<Content, int> Checked(FileResult<Content> read, OutputChannel& err)
 
 std::variant<sweeps::Correction, int> ReadCorrection(const std::string& word, bool subtracted,
                                                      OutputChannel& err) {
-  if (const std::optional<long double> decibels = ReadNumber(word)) {
-    return sweeps::Correction{static_cast<double>(*decibels), subtracted};
-  }
-  auto table = Checked(sweeps::ReadFactorFile(word), err);
-  if (const int* status = std::get_if<int>(&table)) return *status;
-  return sweeps::Correction{std::get<sweeps::FrequencyTable>(std::move(table)), subtracted};
-}
-
-std::variant<sweeps::LimitLine, int> ReadLimit(const std::string& word, OutputChannel& err) {
-  if (std::optional<FileResult<sweeps::LimitLine>> builtin = sweeps::ReadBuiltinLimit(word))
-    return Checked(std::move(*builtin), err);
-  return Checked(sweeps::ReadLimitFile(word, word), err);
+  if (const std::optional<long double> decibels = ReadNumber(word))
+    return Checked(sweeps::ReadCorrection(static_cast<double>(*decibels), subtracted), err);
+  return Checked(sweeps::ReadCorrection(word, subtracted), err);
 }
 
 // Everything the request names read into the scan's settings, or the exit status of a file
@@ -64,7 +55,7 @@ std::variant<sweeps::ScanSettings, int> ReadSettings(const ScanRequest& request,
     settings.corrections.push_back(std::get<sweeps::Correction>(std::move(correction)));
   }
   for (const std::string& word : request.limits) {
-    auto limit = ReadLimit(word, err);
+    auto limit = Checked(sweeps::ReadLimit(word), err);
     if (const int* status = std::get_if<int>(&limit)) return *status;
     settings.limits.push_back(std::get<sweeps::LimitLine>(std::move(limit)));
   }
@@ -87,19 +78,6 @@ std::variant<sweeps::EmissionScan, int> PrepareScan(const ScanRequest& request, 
     return kEntryRefused;
   }
   return std::get<sweeps::EmissionScan>(std::move(made));
-}
-
-std::vector<ScanPeak> FindPeaks(const sweeps::EmissionScan& scan,
-                                const sweeps::ScanJudgement& judgement,
-                                const ScanRequest& request) {
-  std::vector<ScanPeak> peaks;
-  for (const std::size_t index : judgement.Peaks(request.peaks, request.peakWidthPercent)) {
-    ScanPeak peak{static_cast<int>(peaks.size()) + 1, {}, std::nullopt};
-    scan.Evaluate(index, peak.point);
-    if (!peak.point.margins.empty()) peak.remeasureWith = judgement.RemeasureWith(0, peak.point);
-    peaks.push_back(std::move(peak));
-  }
-  return peaks;
 }
 
 int VerdictStatus(const std::vector<sweeps::LimitVerdict>& verdicts) {
@@ -132,7 +110,7 @@ int WritePicture(const ScanRequest& request, const sweeps::EmissionScan& scan,
                  std::vector<charts::ChartPoint> trace, std::span<const ScanPeak> peaks,
                  OutputChannel& err) {
   const charts::LogFrequencyChart chart =
-      ScanChart(scan, ChartTitle(request), std::move(trace), peaks, request.requiredMargin);
+      sweeps::ScanChart(scan, ChartTitle(request), std::move(trace), peaks, request.requiredMargin);
   if (const std::optional<std::string> error = WriteChart(chart, *request.plot)) {
     err.Write("ombrix: " + *error + "\n");
     return kInputOutput;
@@ -165,7 +143,8 @@ int RunScan(const ScanRequest& request, int input, OutputChannel& out, OutputCha
     }
   });
   const std::vector<sweeps::LimitVerdict> verdicts = judgement.Verdicts();
-  const std::vector<ScanPeak> peaks = FindPeaks(scan, judgement, request);
+  const std::vector<ScanPeak> peaks =
+      sweeps::FindPeaks(scan, judgement, request.peaks, request.peakWidthPercent);
   writer->Peaks(peaks);
   writer->Verdicts(verdicts);
   if (request.plot && WritePicture(request, scan, std::move(trace), peaks, err) != kSuccess)

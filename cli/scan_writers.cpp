@@ -4,6 +4,7 @@
 
 #include "arithmetic/number_text.h"
 #include "cli/output_cells.h"
+#include "sweeps/scan_table.h"
 
 namespace ombrix::cli {
 namespace {
@@ -11,89 +12,27 @@ namespace {
 using sweeps::LimitVerdict;
 using sweeps::ScanPoint;
 
-std::vector<std::string> Headers(const std::string& readingUnit,
-                                 const std::vector<std::string>& limitNames) {
-  std::vector<std::string> headers = {"frequency [Hz]", "reading [" + readingUnit + "]",
-                                      "correction [dB]", "level [dB]"};
-  for (const std::string& name : limitNames) {
-    headers.push_back(name + " [dB]");
-    headers.push_back(name + " margin [dB]");
-  }
-  return headers;
-}
-
-// The texts of a point's cells in column order, each handed on as it is made: a limit that
-// does not apply leaves both its cells empty; a value that failed is "INF".
-class PointCells {
- public:
-  explicit PointCells(int digits) : numbers_(ResultFormat::WithSignificantDigits(digits).value()) {}
-
-  template <typename Take>
-  void ForEach(const ScanPoint& point, Take take) const {
-    std::string cell;
-    AppendPlainNumberText(cell, point.frequency);
-    take(cell);
-    for (const std::optional<double>& value :
-         {std::optional<double>(point.reading), point.correction, point.level})
-      TakeNumber(value, cell, take);
-    for (std::size_t i = 0; i < point.limits.size(); ++i) {
-      if (!point.limits[i]) {
-        cell.clear();
-        take(cell);
-        take(cell);
-        continue;
-      }
-      TakeNumber(point.limits[i], cell, take);
-      TakeNumber(point.margins[i], cell, take);
-    }
-  }
-
-  const ResultFormat& Numbers() const { return numbers_; }
-
- private:
-  template <typename Take>
-  void TakeNumber(const std::optional<double>& value, std::string& cell, Take& take) const {
-    cell.clear();
-    numbers_.AppendResultOrInf(cell, value);
-    take(cell);
-  }
-
-  ResultFormat numbers_;
-};
-
 std::string RemeasureNote(const std::optional<sweeps::Detector>& detector) {
   return detector ? "re-measure with " + std::string(sweeps::DetectorName(*detector)) : "";
 }
 
 class TableWriter : public ScanWriter {
  public:
-  TableWriter(TableSyntax syntax, const std::vector<std::string>& headers, int digits,
+  TableWriter(sweeps::ScanTableSyntax syntax, const std::vector<std::string>& headers, int digits,
               OutputChannel& out)
-      : syntax_(syntax), cells_(digits), out_(out) {
-    std::string row;
-    for (std::size_t i = 0; i < headers.size(); ++i) {
-      if (i > 0) row += syntax_.separator;
-      row += syntax_.field(TextCell(headers[i]));
-    }
-    out_.Write(row += syntax_.rowEnd);
+      : rows_(syntax, headers, digits), out_(out) {
+    out_.Write(rows_.HeaderRow());
   }
 
   void AppendPoint(const ScanPoint& point, std::string& text) const override {
-    bool first = true;
-    cells_.ForEach(point, [&](const std::string& cell) {
-      if (!first) text += syntax_.separator;
-      first = false;
-      text += cell;  // numbers need no field escapes
-    });
-    text += syntax_.rowEnd;
+    rows_.AppendRow(point, text);
   }
 
   void Peaks(std::span<const ScanPeak>) override {}
   void Verdicts(std::span<const LimitVerdict>) override {}
 
  private:
-  TableSyntax syntax_;
-  PointCells cells_;
+  sweeps::ScanTableRows rows_;
   OutputChannel& out_;
 };
 
@@ -171,7 +110,7 @@ class TextWriter : public ScanWriter {
     AppendAligned(line, text, widths_[column]);
   }
 
-  PointCells cells_;
+  sweeps::ScanPointCells cells_;
   int digits_;
   OutputChannel& out_;
   std::vector<std::size_t> widths_;
@@ -259,15 +198,14 @@ class JsonWriter : public ScanWriter {
 std::unique_ptr<ScanWriter> MakeScanWriter(OutputFormat format, const std::string& readingUnit,
                                            const std::vector<std::string>& limitNames, int digits,
                                            OutputChannel& out) {
-  const std::vector<std::string> headers = Headers(readingUnit, limitNames);
+  const std::vector<std::string> headers = sweeps::ScanTableHeaders(readingUnit, limitNames);
   switch (format) {
     case OutputFormat::kText:
       return std::make_unique<TextWriter>(headers, digits, out);
     case OutputFormat::kTsv:
-      return std::make_unique<TableWriter>(TableSyntax{'\t', "\n", TsvField}, headers, digits, out);
+      return std::make_unique<TableWriter>(sweeps::ScanTableSyntax::kTsv, headers, digits, out);
     case OutputFormat::kCsv:
-      return std::make_unique<TableWriter>(TableSyntax{',', "\r\n", CsvField}, headers, digits,
-                                           out);
+      return std::make_unique<TableWriter>(sweeps::ScanTableSyntax::kCsv, headers, digits, out);
     case OutputFormat::kJson:
       break;
   }

@@ -18,16 +18,11 @@
 #include "cli/output_channel.h"
 #include "cli/output_formats.h"
 #include "sweeps/scan_judgement.h"
+#include "sweeps/scan_peaks.h"
 
 namespace ombrix::cli {
 
-// A peak as the writers show it: its number from 1, its point and against the first limit
-// the detector to measure it again with, if any.
-struct ScanPeak {
-  int number;
-  sweeps::ScanPoint point;
-  std::optional<sweeps::Detector> remeasureWith;
-};
+using sweeps::ScanPeak;
 
 class ScanWriter {
  public:

@@ -2,7 +2,8 @@
 # Checks that each source folder includes only the folders below it (docs/design.md), and
 # that Qt stays inside the toolkit, the window, the toolbox and the charts: the shared include
 # root would let an upward include compile. The command line takes from the charts only their
-# two Qt-free headers, since it loads the drawing module instead of linking Qt. Prints each
+# two Qt-free headers, since it loads the drawing module instead of linking Qt, and the scans
+# fill the chart as data from the first of them. Prints each
 # offending include and fails if there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,12 +13,12 @@ declare -A allowed=(
   [arithmetic]=""
   [entry]="arithmetic"
   [calculators]="arithmetic entry"
-  [sweeps]="arithmetic"
+  [sweeps]="arithmetic charts"
   [charts]=""
   [cli]="arithmetic entry calculators sweeps charts"
   [toolkit]=""
   [window]="arithmetic entry calculators toolkit"
-  [toolbox]="arithmetic entry calculators toolkit"
+  [toolbox]="arithmetic entry calculators toolkit sweeps charts"
 )
 # The window speaks Qt only through the toolkit and the value types of its interface.
 readonly window_qt='^(QString|QStringList|QColor|QRect|QSize)$'
@@ -32,7 +33,8 @@ for folder in "${!allowed[@]}"; do
           " ${allowed[$folder]} " != *" $target "* ]]; then
       echo "$file:$line: $folder/ may not include $include"
       status=1
-    elif [[ $target == charts && $folder != charts && ! $include =~ $charts_without_qt ]]; then
+    elif [[ $target == charts && $folder != charts && $folder != toolbox &&
+            ! $include =~ $charts_without_qt ]]; then
       echo "$file:$line: $folder/ may include only the charts' Qt-free headers, not $include"
       status=1
     fi

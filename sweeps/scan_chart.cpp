@@ -1,18 +1,18 @@
-#include "cli/scan_chart.h"
+#include "sweeps/scan_chart.h"
 
 #include "arithmetic/number_text.h"
 
-namespace ombrix::cli {
+namespace ombrix::sweeps {
 namespace {
 
 using charts::ChartPoint;
 
 // The limit's line over the scan's range: its value at the scan's ends where it applies
 // there, and its breakpoints in between.
-std::vector<ChartPoint> LimitOverScan(const sweeps::EmissionScan& scan, std::size_t limit) {
-  const sweeps::FrequencyTable& line = scan.Settings().limits[limit].breakpoints;
-  sweeps::ScanPoint first;
-  sweeps::ScanPoint last;
+std::vector<ChartPoint> LimitOverScan(const EmissionScan& scan, std::size_t limit) {
+  const FrequencyTable& line = scan.Settings().limits[limit].breakpoints;
+  ScanPoint first;
+  ScanPoint last;
   scan.Evaluate(0, first);
   scan.Evaluate(scan.PointCount() - 1, last);
   std::vector<ChartPoint> points;
@@ -27,7 +27,7 @@ std::vector<ChartPoint> LimitOverScan(const sweeps::EmissionScan& scan, std::siz
   return points;
 }
 
-std::string ValueAxisTitle(const sweeps::ScanSettings& settings) {
+std::string ValueAxisTitle(const ScanSettings& settings) {
   const std::string unit =
       settings.limits.empty() ? std::string() : settings.limits.front().Provenance("unit");
   return "level [" + (unit.empty() ? std::string("dBuV") : unit) + "]";
@@ -35,7 +35,7 @@ std::string ValueAxisTitle(const sweeps::ScanSettings& settings) {
 
 }  // namespace
 
-charts::LogFrequencyChart ScanChart(const sweeps::EmissionScan& scan, const std::string& title,
+charts::LogFrequencyChart ScanChart(const EmissionScan& scan, const std::string& title,
                                     std::vector<ChartPoint> trace, std::span<const ScanPeak> peaks,
                                     double requiredMargin) {
   charts::LogFrequencyChart chart;
@@ -66,4 +66,4 @@ charts::LogFrequencyChart ScanChart(const sweeps::EmissionScan& scan, const std:
   return chart;
 }
 
-}  // namespace ombrix::cli
+}  // namespace ombrix::sweeps

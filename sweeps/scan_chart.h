@@ -1,5 +1,6 @@
-// The picture of a judged scan that `ombrix scan --plot` writes: the level trace, each limit
-// over the scan's range with its margin line dashed, and the peaks numbered.
+// The chart of a judged scan, as `ombrix scan --plot` writes it and the toolbox shows it: the
+// level trace, each limit over the scan's range with its margin line dashed (a limit of 66 dB
+// with a required margin of 6 dB: a dashed line at 60), and the peaks numbered.
 #pragma once
 
 #include <span>
@@ -7,15 +8,15 @@
 #include <vector>
 
 #include "charts/chart_description.h"
-#include "cli/scan_writers.h"
 #include "sweeps/emission_scan.h"
+#include "sweeps/scan_peaks.h"
 
-namespace ombrix::cli {
+namespace ombrix::sweeps {
 
 // `trace` holds each point's frequency and level (NaN where it has none), `requiredMargin`
 // the margin below the limits that the dashed lines show (none at 0).
-charts::LogFrequencyChart ScanChart(const sweeps::EmissionScan& scan, const std::string& title,
+charts::LogFrequencyChart ScanChart(const EmissionScan& scan, const std::string& title,
                                     std::vector<charts::ChartPoint> trace,
                                     std::span<const ScanPeak> peaks, double requiredMargin);
 
-}  // namespace ombrix::cli
+}  // namespace ombrix::sweeps

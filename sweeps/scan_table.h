@@ -1,0 +1,80 @@
+// The table of an emission scan's points, as `ombrix scan` writes it in its table formats and
+// the toolbox exports it: the columns frequency [Hz], reading [UNIT], correction [dB],
+// level [dB] and per limit NAME [dB] and NAME margin [dB]; a limit that does not apply at a
+// point leaves its cells empty, a value that could not be computed is "INF".
+//
+//   csv at 6 digits:  "frequency [Hz],reading [dBuV],correction [dB],level [dB],A [dB],..."
+//                     "150000,40.0000,10.0000,50.0000,66.0000,16.0000"
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "arithmetic/number_text.h"
+#include "sweeps/emission_scan.h"
+
+namespace ombrix::sweeps {
+
+std::vector<std::string> ScanTableHeaders(const std::string& readingUnit,
+                                          const std::vector<std::string>& limitNames);
+
+// The texts of a point's cells in column order, each handed on as it is made, with `digits`
+// significant digits (1 to 17) but for the frequency, which is written whole. Safe to use from
+// several threads at once.
+class ScanPointCells {
+ public:
+  explicit ScanPointCells(int digits);
+
+  template <typename Take>
+  void ForEach(const ScanPoint& point, Take take) const {
+    std::string cell;
+    AppendPlainNumberText(cell, point.frequency);
+    take(cell);
+    for (const std::optional<double>& value :
+         {std::optional<double>(point.reading), point.correction, point.level})
+      TakeNumber(value, cell, take);
+    for (std::size_t i = 0; i < point.limits.size(); ++i) {
+      if (!point.limits[i]) {
+        cell.clear();
+        take(cell);
+        take(cell);
+        continue;
+      }
+      TakeNumber(point.limits[i], cell, take);
+      TakeNumber(point.margins[i], cell, take);
+    }
+  }
+
+  const ResultFormat& Numbers() const { return numbers_; }
+
+ private:
+  template <typename Take>
+  void TakeNumber(const std::optional<double>& value, std::string& cell, Take& take) const {
+    cell.clear();
+    numbers_.AppendResultOrInf(cell, value);
+    take(cell);
+  }
+
+  ResultFormat numbers_;
+};
+
+enum class ScanTableSyntax { kTsv, kCsv };
+
+// The rows of the table in tsv (a tab between cells, "\n" after each row) or csv (RFC 4180,
+// "\r\n" after each row); the headers are text cells (table_fields.h).
+class ScanTableRows {
+ public:
+  ScanTableRows(ScanTableSyntax syntax, const std::vector<std::string>& headers, int digits);
+
+  const std::string& HeaderRow() const { return header_; }
+  // Appends the point's row to `text`; safe to call from several threads at once.
+  void AppendRow(const ScanPoint& point, std::string& text) const;
+
+ private:
+  char separator_;
+  std::string rowEnd_;
+  std::string header_;
+  ScanPointCells cells_;
+};
+
+}  // namespace ombrix::sweeps

@@ -1,0 +1,248 @@
+// The page "Scan against a limit" as a user meets it: scan, factor and limit files in, the
+// verdict per limit, the peaks, two scans overlaid, a file that cannot be read, and the chart's
+// cursor readout, wheel zoom and reset. The fixtures are worked from the limit's definition:
+// cispr32-b-conducted-qp falls from 66 dBuV at 0.15 MHz to 56 dBuV at 0.5 MHz linearly in dB
+// over log f, so it is 61 dBuV at their geometric middle √(0.15 × 0.5) = 0.273861278752583 MHz.
+#include "toolbox/scan_tool.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QWheelEvent>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "arithmetic/level_units.h"
+
+namespace ombrix::toolbox {
+namespace {
+
+const QString kLimit = QStringLiteral(OMBRIX_LIMIT_FOLDER "/cispr32-b-conducted-qp.limit");
+
+// 1 dB under the limit at the middle, 6 dB under it at the ends.
+constexpr char kPassingScan[] =
+    "Frequency [MHz],Level [dBuV]\n0.15,60\n0.273861278752583,60\n0.5,50\n";
+// 1 dB over the limit at the middle.
+constexpr char kFailingScan[] =
+    "Frequency [MHz],Level [dBuV]\n0.15,60\n0.273861278752583,62\n0.5,50\n";
+
+class ScanToolTest : public testing::Test {
+ protected:
+  ScanToolTest() {
+    InitLevelUnits();
+    page_ = std::make_unique<ScanTool>();
+    page_->resize(1200, 1500);
+    page_->SetDigits(4);
+    page_->Limits().SetWords({kLimit});
+  }
+
+  QString File(const QString& name, const std::string& text) const {
+    const QString path = folder_.filePath(name);
+    std::ofstream(path.toStdString()) << text;
+    return path;
+  }
+
+  QStringList VerdictTexts() const {
+    QStringList texts;
+    for (const QLabel* line : page_->VerdictLines())
+      texts << line->accessibleName();
+    return texts;
+  }
+
+  QString Peak(int row, int column) const { return page_->Peaks().item(row, column)->text(); }
+
+  // Shown, so that the chart is painted and takes the mouse.
+  void Show() {
+    page_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page_.get()));
+    page_->ChartView().repaint();
+  }
+
+  QTemporaryDir folder_;
+  std::unique_ptr<ScanTool> page_;
+};
+
+TEST_F(ScanToolTest, ReadsPassMarginalAndFailFromTheWorstMargin) {
+  page_->Scans().SetWords({File("pass.csv", kPassingScan)});
+  ASSERT_EQ(VerdictTexts().size(), 1);
+  EXPECT_TRUE(VerdictTexts()[0].contains("  PASS  worst margin 1.000 dB at 273861.2787"))
+      << VerdictTexts()[0].toStdString();
+
+  page_->Entry(QStringLiteral("margin")).Field()->setText(QStringLiteral("3"));
+  EXPECT_TRUE(VerdictTexts()[0].contains("  MARGINAL  worst margin 1.000 dB"));
+
+  page_->Scans().SetWords({File("fail.csv", kFailingScan)});
+  EXPECT_TRUE(VerdictTexts()[0].contains("  FAIL  worst margin -1.000 dB at 273861.2787"));
+  EXPECT_TRUE(page_->ChartView().accessibleDescription().contains(VerdictTexts()[0]));
+}
+
+TEST_F(ScanToolTest, CorrectionsAndGainsMoveTheLevel) {
+  // +2.5 dB of cable and −2 dB of preamplifier turn the passing scan's 1 dB into 0.5 dB.
+  const QString factor = File("cable.csv", "MHz dB\n0.1 2.5\n1 2.5\n");
+  page_->Scans().SetWords({File("pass.csv", kPassingScan)});
+  page_->Corrections().SetWords({factor});
+  page_->Gains().SetWords({QStringLiteral("2")});
+  EXPECT_TRUE(VerdictTexts()[0].contains("  PASS  worst margin 0.5000 dB"))
+      << VerdictTexts()[0].toStdString();
+}
+
+TEST_F(ScanToolTest, ListsThePeaksSmallestMarginFirstAndCopiesThem) {
+  page_->Scans().SetWords({File("fail.csv", kFailingScan)});
+  PeaksTable& peaks = page_->Peaks();
+  ASSERT_EQ(peaks.rowCount(), 3);
+  EXPECT_EQ(Peak(0, PeaksTable::kNumber), "1");
+  EXPECT_TRUE(Peak(0, PeaksTable::kFrequency).startsWith("273861.2787"));
+  EXPECT_EQ(Peak(0, PeaksTable::kLevel), "62.00");
+  EXPECT_EQ(Peak(0, PeaksTable::kLimit), "61.00");
+  EXPECT_EQ(Peak(0, PeaksTable::kMargin), "-1.000");
+  EXPECT_EQ(Peak(0, PeaksTable::kNote), "re-measure with QP");  // a peak scan, a QP limit
+  // Equal margins of 6 dB at the ends, the first first.
+  EXPECT_EQ(Peak(1, PeaksTable::kFrequency), "150000");
+  EXPECT_EQ(Peak(2, PeaksTable::kFrequency), "500000");
+  EXPECT_EQ(Peak(1, PeaksTable::kMargin), "6.000");
+
+  peaks.sortItems(PeaksTable::kFrequency, Qt::DescendingOrder);
+  EXPECT_EQ(Peak(0, PeaksTable::kFrequency), "500000");
+  EXPECT_EQ(Peak(2, PeaksTable::kFrequency), "150000");
+
+  QApplication::clipboard()->clear();
+  peaks.setFocus();
+  QTest::keyClick(&peaks, Qt::Key_C, Qt::ControlModifier);
+  const QStringList lines = QApplication::clipboard()->text().split('\n');
+  ASSERT_EQ(lines.size(), 5);  // the header, three peaks, and the end of the last line
+  EXPECT_EQ(lines[0], "Peak\tFrequency [Hz]\tLevel [dB]\tLimit [dB]\tMargin [dB]\tNote");
+  EXPECT_EQ(lines[1], "3\t500000\t50.00\t56.00\t6.000\t");
+}
+
+TEST_F(ScanToolTest, OverlaysTwoScansAsTwoTracesAndJudgesEach) {
+  page_->Scans().SetWords({File("before.csv", kFailingScan), File("after.csv", kPassingScan)});
+  int traces = 0;
+  for (const charts::ChartLine& line : page_->ChartView().Chart().lines)
+    traces += line.role == charts::LineRole::kTrace ? 1 : 0;
+  EXPECT_EQ(traces, 2);
+  EXPECT_EQ(page_->ChartView().Chart().lines[0].name, "before.csv");
+  EXPECT_EQ(page_->ChartView().Chart().lines[1].name, "after.csv");
+  ASSERT_EQ(VerdictTexts().size(), 2);
+  EXPECT_TRUE(VerdictTexts()[0].startsWith("before.csv  ") && VerdictTexts()[0].contains("FAIL"));
+  EXPECT_TRUE(VerdictTexts()[1].startsWith("after.csv  ") && VerdictTexts()[1].contains("PASS"));
+}
+
+TEST_F(ScanToolTest, SaysWhyAFileCannotBeReadAndJudgesTheRest) {
+  const QString unordered =
+      File("unordered.csv", "Frequency [MHz],Level [dBuV]\n0.5,50\n0.15,60\n");
+  page_->Scans().SetWords({unordered, File("pass.csv", kPassingScan)});
+  EXPECT_TRUE(page_->Scans().Problem(0).startsWith(unordered + ":3: "))
+      << page_->Scans().Problem(0).toStdString();
+  EXPECT_EQ(page_->Scans().Problem(1), QString());
+  ASSERT_EQ(VerdictTexts().size(), 1);
+  EXPECT_TRUE(VerdictTexts()[0].contains("PASS"));
+
+  // A table that does not reach the scan's frequencies refuses the chain, said under the
+  // verdicts.
+  page_->Corrections().SetWords({File("short.csv", "MHz dB\n0.2 1\n1 1\n")});
+  EXPECT_TRUE(VerdictTexts().isEmpty());
+  EXPECT_TRUE(page_->Refusals()->text().startsWith("pass.csv: "));
+  EXPECT_TRUE(page_->Refusals()->text().contains("outside the table"));
+}
+
+TEST_F(ScanToolTest, ReadsOutTheCursorAndZoomsByTheWheelUntilReset) {
+  page_->Scans().SetWords({File("pass.csv", kPassingScan)});
+  Show();
+  FrequencyChartView& chart = page_->ChartView();
+  ASSERT_TRUE(chart.Frame().has_value());
+  const charts::ChartFrame whole = *chart.Frame();
+  EXPECT_DOUBLE_EQ(whole.lowestFrequency, 150e3);  // the scan's range
+  EXPECT_DOUBLE_EQ(whole.highestFrequency, 500e3);
+
+  const QPointF left(whole.plot.left() + 0.5, whole.plot.center().y());
+  QTest::mouseMove(&chart, left.toPoint());
+  EXPECT_TRUE(page_->Readout()->text().startsWith("f = 150."))
+      << page_->Readout()->text().toStdString();
+  EXPECT_TRUE(page_->Readout()->text().contains(" kHz   level = "));
+
+  const QPointF middle = whole.plot.center();
+  QWheelEvent wheel(middle, chart.mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&chart, &wheel);
+  chart.repaint();
+  const charts::ChartFrame zoomed = *chart.Frame();
+  EXPECT_GT(zoomed.lowestFrequency, whole.lowestFrequency);
+  EXPECT_LT(zoomed.highestFrequency, whole.highestFrequency);
+  // The frequency under the cursor stays there.
+  EXPECT_NEAR(zoomed.FrequencyAt(middle.x()), whole.FrequencyAt(middle.x()), 1e-6);
+
+  page_->ResetButton()->click();
+  chart.repaint();
+  EXPECT_DOUBLE_EQ(chart.Frame()->lowestFrequency, whole.lowestFrequency);
+  EXPECT_DOUBLE_EQ(chart.Frame()->highestFrequency, whole.highestFrequency);
+}
+
+TEST_F(ScanToolTest, ExportsThePointsAsTheCommandLinesCsvAndTheChartAsSvg) {
+  page_->Scans().SetWords({File("fail.csv", kFailingScan)});
+  const QString csv = folder_.filePath("points.csv");
+  ASSERT_EQ(page_->ExportCsv(csv), std::nullopt);
+  QFile exported(csv);
+  ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+  const QStringList rows = QString::fromUtf8(exported.readAll()).split("\r\n");
+  ASSERT_EQ(rows.size(), 5);  // the header, three points, and the end of the last row
+  EXPECT_EQ(rows[0], "frequency [Hz],reading [dBuv],correction [dB],level [dB]," + kLimit +
+                         " [dB]," + kLimit + " margin [dB]");
+  EXPECT_EQ(rows[1], "150000,60.00,0,60.00,66.00,6.000");
+  EXPECT_EQ(rows[3], "500000,50.00,0,50.00,56.00,6.000");
+
+  const QString svg = folder_.filePath("chart.svg");
+  ASSERT_EQ(page_->SaveChart(svg), std::nullopt);
+  QFile picture(svg);
+  ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(picture.readAll().contains("fail.csv against "));
+  EXPECT_NE(page_->SaveChart(folder_.filePath("chart.jpg")), std::nullopt);
+}
+
+TEST_F(ScanToolTest, TakesFilesDroppedOnThePageAsScansAndOnAListAsItsOwn) {
+  const auto drop = [](QWidget& target, const QString& file) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    // Entered first, as a drag does, which makes the target the one the drop goes to.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+  };
+  const QString scan = File("pass.csv", kPassingScan);
+  const QString factor = File("cable.csv", "MHz dB\n0.1 2.5\n1 2.5\n");
+  drop(*page_, scan);
+  drop(page_->Corrections(), factor);
+  EXPECT_EQ(page_->Scans().Words(), QStringList{scan});
+  EXPECT_EQ(page_->Corrections().Words(), QStringList{factor});
+  ASSERT_EQ(VerdictTexts().size(), 1);
+  EXPECT_TRUE(VerdictTexts()[0].contains("  FAIL  worst margin -1.500 dB"));
+}
+
+TEST_F(ScanToolTest, RemembersItsFilesAndSettings) {
+  const QString scan = File("pass.csv", kPassingScan);
+  page_->Scans().SetWords({scan});
+  page_->Gains().SetWords({QStringLiteral("20")});
+  const QString file = folder_.filePath("toolbox.ini");
+  {
+    QSettings settings(file, QSettings::IniFormat);
+    page_->SaveTo(settings);
+  }
+  ScanTool next;
+  next.RestoreFrom(QSettings(file, QSettings::IniFormat));
+  EXPECT_EQ(next.Scans().Words(), QStringList{scan});
+  EXPECT_EQ(next.Gains().Words(), QStringList{"20"});
+  EXPECT_EQ(next.Limits().Words(), QStringList{kLimit});
+}
+
+}  // namespace
+}  // namespace ombrix::toolbox

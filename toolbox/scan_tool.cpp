@@ -1,0 +1,509 @@
+#include "toolbox/scan_tool.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QSaveFile>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "arithmetic/level_units.h"
+#include "charts/chart_file.h"
+#include "entry/number_entry.h"
+#include "sweeps/builtin_limits.h"
+#include "sweeps/emission_sources.h"
+#include "sweeps/scan_chart.h"
+#include "sweeps/scan_table.h"
+#include "toolbox/page_panel.h"
+#include "toolbox/tools.h"
+#include "toolkit/application.h"
+
+namespace ombrix::toolbox {
+namespace {
+
+constexpr std::size_t kPeakCount = 10;
+constexpr double kPeakWidthPercent = 1;
+constexpr int kCsvDigitsWithoutCount = 6;
+
+const QColor kPassColour{0, 110, 40};
+const QColor kMarginalColour{150, 90, 0};
+const QColor kFailColour{176, 0, 32};
+
+constexpr sweeps::Detector kDetectors[] = {sweeps::Detector::kPeak, sweeps::Detector::kQuasiPeak,
+                                           sweeps::Detector::kAverage};
+// "As the file says" and then the frequency units as powers of ten of Hz.
+constexpr int kFrequencyExponents[] = {0, 3, 6, 9};
+constexpr int kFirstValueColumn = 2;
+constexpr int kLastValueColumn = 9;
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "FILE:LINE: reason", as the command line reports a file it refused.
+QString FileErrorText(const sweeps::FileError& error) {
+  QString text = QString::fromStdString(error.file);
+  if (error.line > 0) text += ':' + QString::number(error.line);
+  return text + ": " + QString::fromStdString(error.reason);
+}
+
+// What `read` gives for `key`: read again only where the page did not name it last time.
+template <typename Content, typename Read>
+const sweeps::FileResult<Content>& Cached(std::map<std::string, sweeps::FileResult<Content>>& last,
+                                          std::map<std::string, sweeps::FileResult<Content>>& now,
+                                          const std::string& key, Read read) {
+  if (auto found = now.find(key); found != now.end()) return found->second;
+  if (auto found = last.find(key); found != last.end())
+    return now.emplace(key, std::move(found->second)).first->second;
+  return now.emplace(key, read()).first->second;
+}
+
+// A number entry's value; empty text is `empty`, a text that is no number says why under it.
+std::optional<std::optional<double>> ReadOptionalNumber(EntryCopy& entry) {
+  const std::string text = entry.Text();
+  if (text.find_first_not_of(' ') == std::string::npos) return std::optional<double>();
+  const ParseResult number = ParseNumber(NormalizeEntry(text));
+  if (number.code != 0) {
+    entry.Line().ShowProblem(NotANumberReason(text, number.code));
+    return std::nullopt;
+  }
+  return std::optional<double>(static_cast<double>(number.value));
+}
+
+QColor VerdictColour(sweeps::VerdictKind kind) {
+  switch (kind) {
+    case sweeps::VerdictKind::kPass:
+      return kPassColour;
+    case sweeps::VerdictKind::kMarginal:
+      return kMarginalColour;
+    case sweeps::VerdictKind::kFail:
+      return kFailColour;
+  }
+  return kFailColour;
+}
+
+QString VerdictText(const sweeps::LimitVerdict& verdict, const ResultFormat& numbers) {
+  QString text = Text(verdict.limit) + "  " + Text(sweeps::VerdictName(verdict.kind)) + "  ";
+  text += verdict.worstMargin
+              ? QObject::tr("worst margin %1 dB at %2 Hz")
+                    .arg(QString::fromStdString(numbers.Result(*verdict.worstMargin)),
+                         QString::fromStdString(PlainNumberText(verdict.frequency)))
+              : QObject::tr("no level under the limit");
+  if (verdict.remeasureWith) {
+    text +=
+        "  " +
+        QObject::tr("re-measure with %1").arg(Text(sweeps::DetectorName(*verdict.remeasureWith)));
+  }
+  return text;
+}
+
+QPushButton* Button(const QString& text, const QString& name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setAccessibleName(name);
+  button->setToolTip(name);
+  return button;
+}
+
+void ShowFailure(const QString& text) {
+  toolkit::Application::Instance().Show({toolkit::Application::Instance().Title(), text,
+                                         toolkit::Message::Kind::Error,
+                                         toolkit::Message::Button::Ok});
+}
+
+}  // namespace
+
+ScanTool::ScanTool()
+    : ToolPage(QStringLiteral("scan"), tr("Scan against a limit"),
+               tr("Emission scans corrected by factor tables, constants, a preamplifier's gain "
+                  "and the distance, and judged against limit lines: the chart, a verdict per "
+                  "limit and the peaks. Drop scan files here or add them.")),
+      scans_(new SourceList(
+          {tr("Scans"), tr("Add a scan file…"), tr("Choose scan files"), {}, {}, {}, false}, this)),
+      corrections_(new SourceList({tr("Corrections (dB, added)"),
+                                   tr("Add a factor file…"),
+                                   tr("Choose factor files"),
+                                   tr("Add a constant"),
+                                   QStringLiteral("0"),
+                                   {},
+                                   true},
+                                  this)),
+      gains_(new SourceList({tr("Preamplifier gain (dB, subtracted)"),
+                             tr("Add a gain file…"),
+                             tr("Choose a gain file"),
+                             tr("Add a constant gain"),
+                             QStringLiteral("0"),
+                             {},
+                             true},
+                            this)),
+      limits_(nullptr),
+      chart_(new FrequencyChartView(this)),
+      reset_(Button(tr("&Whole chart"), tr("Show the whole chart"), this)),
+      saveChart_(Button(tr("Save chart…"), tr("Save the chart as SVG or PNG"), this)),
+      readout_(new QLabel(this)),
+      verdictBox_(new QWidget(this)),
+      refusals_(new QLabel(this)),
+      peaksOf_(new QComboBox(this)),
+      peaks_(new PeaksTable(this)),
+      copyPeaks_(Button(tr("Copy peaks"), tr("Copy the peaks as tab-separated text"), this)),
+      exportCsv_(Button(tr("Export points…"), tr("Export the scan's points as csv"), this)) {
+  QStringList builtins;
+  for (const std::string& name : sweeps::BuiltinLimitNames())
+    builtins << QString::fromStdString(name);
+  limits_ = new SourceList({tr("Limits"), tr("Add a limit file…"), tr("Choose limit files"),
+                            tr("Add a built-in limit"), builtins.value(0), builtins, true},
+                           this);
+
+  AddChoice(QStringLiteral("readingUnit"), tr("Reading unit"), LevelUnitList(), kDbuV);
+  AddChoice(QStringLiteral("frequencyUnit"), tr("Frequency unit"),
+            {tr("as the file says"), QStringLiteral("Hz"), QStringLiteral("kHz"),
+             QStringLiteral("MHz"), QStringLiteral("GHz")},
+            0);
+  QStringList columns;
+  for (int column = kFirstValueColumn; column <= kLastValueColumn; ++column)
+    columns << QString::number(column);
+  AddChoice(QStringLiteral("column"), tr("Value column"), columns, 0);
+  AddChoice(QStringLiteral("detector"), tr("Detector of the scans"), {"PK", "QP", "AV"}, 0);
+  AddEntry({QStringLiteral("measuredAt"), tr("Measured at"), QStringLiteral("m"), {}});
+  AddEntry({QStringLiteral("judgedAt"), tr("Judged at"), QStringLiteral("m"), {}});
+  AddEntry(
+      {QStringLiteral("margin"), tr("Required margin"), QStringLiteral("dB"), QStringLiteral("0")});
+  SetResults({});
+  Results().hide();
+  CopyAllButton()->hide();
+
+  for (SourceList* list : {scans_, corrections_, gains_, limits_}) {
+    list->SetChangeListener([this] {
+      Recalculate();
+      FocusOrderChanged();
+    });
+  }
+  setAcceptDrops(true);
+
+  chart_->setAccessibleName(tr("Chart of the scans against the limits"));
+  chart_->SetReadoutListener([this](const QString& text) { readout_->setText(text); });
+  readout_->setAccessibleName(tr("Frequency and level under the cursor"));
+  readout_->setMinimumWidth(
+      fontMetrics().horizontalAdvance(QStringLiteral("f = 000.0 MHz   level = -000.0 dB")));
+  connect(reset_, &QPushButton::clicked, chart_, &FrequencyChartView::ShowWhole);
+  connect(saveChart_, &QPushButton::clicked, this, &ScanTool::SaveChartAsked);
+  connect(exportCsv_, &QPushButton::clicked, this, &ScanTool::ExportCsvAsked);
+  connect(copyPeaks_, &QPushButton::clicked, this,
+          [this] { QApplication::clipboard()->setText(peaks_->TabSeparatedText()); });
+  peaksOf_->setAccessibleName(tr("The scan whose peaks are shown"));
+  connect(peaksOf_, &QComboBox::activated, this, [this] { ShowJudgement(); });
+
+  new QVBoxLayout(verdictBox_);
+  verdictBox_->layout()->setContentsMargins(0, 0, 0, 0);
+  verdictBox_->setAccessibleName(tr("Verdicts"));
+  refusals_->setWordWrap(true);
+  refusals_->setAccessibleName(tr("What cannot be judged"));
+  QPalette refusalPalette = refusals_->palette();
+  refusalPalette.setColor(QPalette::WindowText, kProblemTextColour);
+  refusals_->setPalette(refusalPalette);
+
+  auto* sources = new QWidget(this);
+  auto* sourceColumn = new QVBoxLayout(sources);
+  sourceColumn->setContentsMargins(0, 0, 0, 0);
+  for (SourceList* list : {scans_, corrections_, gains_, limits_})
+    sourceColumn->addWidget(list);
+  AddBlock(sources);
+
+  auto* chartButtons = new QHBoxLayout;
+  chartButtons->addWidget(readout_, 1);
+  chartButtons->addWidget(reset_);
+  chartButtons->addWidget(saveChart_);
+  auto* peakButtons = new QHBoxLayout;
+  auto* peaksOfCaption = new QLabel(tr("&Peaks of"), this);
+  peaksOfCaption->setAccessibleName(tr("Peaks of"));
+  peaksOfCaption->setBuddy(peaksOf_);
+  peakButtons->addWidget(peaksOfCaption);
+  peakButtons->addWidget(peaksOf_, 1);
+  peakButtons->addWidget(copyPeaks_);
+  peakButtons->addWidget(exportCsv_);
+  auto* results = new QWidget(this);
+  auto* resultColumn = new QVBoxLayout(results);
+  resultColumn->setContentsMargins(0, 0, 0, 0);
+  resultColumn->addWidget(chart_, 3);
+  resultColumn->addLayout(chartButtons);
+  resultColumn->addWidget(verdictBox_);
+  resultColumn->addWidget(refusals_);
+  resultColumn->addLayout(peakButtons);
+  resultColumn->addWidget(peaks_, 2);
+  results->setMinimumHeight(640);
+  AddBlock(results);
+}
+
+ActionOutcome ScanTool::Calculate(PageFields& fields) {
+  numbers_ = fields.Format();
+  refusalTexts_.clear();
+  judged_.clear();
+  const std::optional<std::optional<double>> margin = ReadOptionalNumber(fields.Entry("margin"));
+  std::optional<sweeps::ScanSettings> settings = ReadSettings(fields);
+  requiredMargin_ = margin ? margin->value_or(0) : 0;
+  if (settings && margin) ReadScansAndJudge(*settings);
+  ShowJudgement();
+  return {};
+}
+
+void ScanTool::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void ScanTool::dropEvent(QDropEvent* event) {
+  if (scans_->AddDroppedFiles(*event->mimeData())) event->acceptProposedAction();
+}
+
+std::optional<sweeps::ScanSettings> ScanTool::ReadSettings(PageFields& fields) {
+  sweeps::ScanSettings settings;
+  settings.readingUnit = Choice(QStringLiteral("readingUnit"))->currentIndex();
+  settings.detector = kDetectors[Choice(QStringLiteral("detector"))->currentIndex()];
+  bool complete = true;
+  EntryCopy& measuredEntry = fields.Entry("measuredAt");
+  EntryCopy& judgedEntry = fields.Entry("judgedAt");
+  const auto measured = ReadOptionalNumber(measuredEntry);
+  const auto judged = ReadOptionalNumber(judgedEntry);
+  if (!measured || !judged) {
+    complete = false;
+  } else if (measured->has_value() != judged->has_value()) {
+    (measured->has_value() ? judgedEntry : measuredEntry)
+        .Line()
+        .ShowProblem(tr("Give both distances, or neither."));
+    complete = false;
+  } else if (measured->has_value()) {
+    settings.distances = {**measured, **judged};
+  }
+
+  Cache<sweeps::Correction> corrections;
+  for (SourceList* list : {corrections_, gains_}) {
+    const bool subtracted = list == gains_;
+    const QStringList words = list->Words();
+    for (int line = 0; line < words.size(); ++line) {
+      const std::string word = words[line].toStdString();
+      const ParseResult number = ParseNumber(NormalizeEntry(word));
+      const std::variant<double, std::string> source =
+          number.code == 0 ? std::variant<double, std::string>(static_cast<double>(number.value))
+                           : std::variant<double, std::string>(word);
+      const auto& read = Cached(correctionFiles_, corrections, (subtracted ? "-" : "+") + word,
+                                [&] { return sweeps::ReadCorrection(source, subtracted); });
+      if (const auto* error = std::get_if<sweeps::FileError>(&read)) {
+        list->ShowProblem(line, FileErrorText(*error));
+      } else {
+        list->ShowProblem(line, {});
+        settings.corrections.push_back(std::get<sweeps::Correction>(read));
+      }
+    }
+  }
+  correctionFiles_ = std::move(corrections);
+
+  Cache<sweeps::LimitLine> limits;
+  const QStringList limitWords = limits_->Words();
+  for (int line = 0; line < limitWords.size(); ++line) {
+    const std::string word = limitWords[line].toStdString();
+    const auto& read = Cached(limitFiles_, limits, word, [&] { return sweeps::ReadLimit(word); });
+    if (const auto* error = std::get_if<sweeps::FileError>(&read)) {
+      limits_->ShowProblem(line, FileErrorText(*error));
+    } else {
+      limits_->ShowProblem(line, {});
+      settings.limits.push_back(std::get<sweeps::LimitLine>(read));
+    }
+  }
+  limitFiles_ = std::move(limits);
+  if (!complete) return std::nullopt;
+  return settings;
+}
+
+void ScanTool::ReadScansAndJudge(const sweeps::ScanSettings& settings) {
+  sweeps::ScanLayout layout;
+  layout.valueColumn = kFirstValueColumn + Choice(QStringLiteral("column"))->currentIndex();
+  if (const int unit = Choice(QStringLiteral("frequencyUnit"))->currentIndex(); unit > 0)
+    layout.frequencyExponent = kFrequencyExponents[unit - 1];
+  Cache<sweeps::FrequencyTable> scans;
+  const QStringList words = scans_->Words();
+  for (int line = 0; line < words.size(); ++line) {
+    const std::string path = words[line].toStdString();
+    const std::string key = std::to_string(layout.valueColumn) + ':' +
+                            std::to_string(layout.frequencyExponent.value_or(-1)) + ':' + path;
+    const auto& read =
+        Cached(scanFiles_, scans, key, [&] { return sweeps::ReadScanFile(path, layout); });
+    if (const auto* error = std::get_if<sweeps::FileError>(&read)) {
+      scans_->ShowProblem(line, FileErrorText(*error));
+      continue;
+    }
+    scans_->ShowProblem(line, {});
+    const QString name = QFileInfo(words[line]).fileName();
+    auto made = sweeps::EmissionScan::Make(std::get<sweeps::FrequencyTable>(read), settings);
+    if (const auto* refusal = std::get_if<sweeps::ScanRefusal>(&made)) {
+      refusalTexts_ << name + ": " + QString::fromStdString(refusal->reason);
+      continue;
+    }
+    auto& scan = std::get<sweeps::EmissionScan>(made);
+    sweeps::JudgedScan judged =
+        sweeps::JudgeScan(scan, requiredMargin_, kPeakCount, kPeakWidthPercent);
+    if (judged.pointsWithoutLevel > 0) {
+      refusalTexts_ << tr("%1: %n point(s) without a level: %2", nullptr,
+                          static_cast<int>(judged.pointsWithoutLevel))
+                           .arg(name, QString::fromStdString(judged.firstFailure));
+    }
+    judged_.push_back({name, std::move(scan), std::move(judged)});
+  }
+  scanFiles_ = std::move(scans);
+}
+
+void ScanTool::ShowJudgement() {
+  // The scan whose peaks are shown stays chosen by its name while it is there.
+  const QString chosen = peaksOf_->currentText();
+  peaksOf_->clear();
+  for (const Judged& judged : judged_)
+    peaksOf_->addItem(judged.name);
+  peaksOf_->setCurrentIndex(std::max(0, peaksOf_->findText(chosen)));
+  peaksOf_->setEnabled(judged_.size() > 1);
+
+  for (QLabel* line : verdictLines_)
+    line->deleteLater();
+  verdictLines_.clear();
+  QStringList described;
+  for (const Judged& judged : judged_) {
+    for (const sweeps::LimitVerdict& verdict : judged.judged.verdicts) {
+      const QString text =
+          (judged_.size() > 1 ? judged.name + "  " : QString()) + VerdictText(verdict, numbers_);
+      auto* line = new QLabel(text, verdictBox_);
+      line->setAccessibleName(text);
+      line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      line->setAutoFillBackground(true);
+      QPalette palette = line->palette();
+      palette.setColor(QPalette::Window, VerdictColour(verdict.kind));
+      palette.setColor(QPalette::WindowText, Qt::white);
+      line->setPalette(palette);
+      QFont bold = line->font();
+      bold.setBold(true);
+      line->setFont(bold);
+      line->setContentsMargins(6, 2, 6, 2);
+      verdictBox_->layout()->addWidget(line);
+      verdictLines_.push_back(line);
+      described << text;
+    }
+  }
+  refusals_->setText(refusalTexts_.join('\n'));
+  refusals_->setVisible(!refusalTexts_.isEmpty());
+  if (!refusalTexts_.isEmpty()) described << refusalTexts_;
+
+  charts::LogFrequencyChart chart;
+  if (!judged_.empty()) {
+    const Judged& shown = judged_.at(static_cast<std::size_t>(peaksOf_->currentIndex()));
+    chart = sweeps::ScanChart(shown.scan, {}, {}, shown.judged.peaks, requiredMargin_);
+    chart.lines.erase(chart.lines.begin());  // each scan's trace goes in below, in list order
+    for (std::size_t k = 0; k < judged_.size(); ++k) {
+      chart.lines.insert(
+          chart.lines.begin() + static_cast<std::ptrdiff_t>(k),
+          {judged_[k].name.toStdString(), charts::LineRole::kTrace, judged_[k].judged.trace});
+    }
+    peaks_->ShowPeaks(shown.judged.peaks, numbers_);
+    described << tr("Peaks of %1:").arg(shown.name) << peaks_->TabSeparatedText();
+  } else {
+    peaks_->setRowCount(0);
+  }
+  chart_->SetChart(std::move(chart));
+  chart_->setAccessibleDescription(described.join('\n'));
+}
+
+std::optional<QString> ScanTool::ExportCsv(const QString& path) const {
+  if (judged_.empty()) return tr("There is no scan to export.");
+  const sweeps::EmissionScan& scan =
+      judged_.at(static_cast<std::size_t>(std::max(0, peaksOf_->currentIndex()))).scan;
+  std::vector<std::string> limitNames;
+  for (const sweeps::LimitLine& limit : scan.Settings().limits)
+    limitNames.push_back(limit.breakpoints.name);
+  const int digits =
+      numbers_.SignificantDigits() > 0 ? numbers_.SignificantDigits() : kCsvDigitsWithoutCount;
+  sweeps::ScanTableRows rows(
+      sweeps::ScanTableSyntax::kCsv,
+      sweeps::ScanTableHeaders(LevelUnitNames.Name(scan.Settings().readingUnit), limitNames),
+      digits);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return path + ": " + file.errorString();
+  std::string block = rows.HeaderRow();
+  sweeps::ScanPoint point;
+  for (std::size_t index = 0; index < scan.PointCount(); ++index) {
+    scan.Evaluate(index, point);
+    rows.AppendRow(point, block);
+  }
+  file.write(block.data(), static_cast<qint64>(block.size()));
+  if (!file.commit()) return path + ": " + file.errorString();
+  return std::nullopt;
+}
+
+std::optional<QString> ScanTool::SaveChart(const QString& path) const {
+  charts::LogFrequencyChart chart = chart_->Chart();
+  QStringList names;
+  for (const Judged& judged : judged_)
+    names << judged.name;
+  chart.title = (names.join(", ") +
+                 (limits_->Count() > 0 ? tr(" against ") + limits_->Words().join(", ") : QString()))
+                    .toStdString();
+  if (const std::optional<std::string> error = charts::WriteChartFile(chart, path.toStdString()))
+    return QString::fromStdString(*error);
+  return std::nullopt;
+}
+
+void ScanTool::ExportCsvAsked() {
+  QString file = QFileDialog::getSaveFileName(this, tr("Export the scan's points"),
+                                              tr("scan-points.csv"), tr("CSV table (*.csv)"));
+  if (file.isEmpty()) return;
+  if (QFileInfo(file).suffix().isEmpty()) file += ".csv";
+  if (const std::optional<QString> error = ExportCsv(file)) ShowFailure(*error);
+}
+
+void ScanTool::SaveChartAsked() {
+  const QString svg = tr("SVG drawing (*.svg)");
+  const QString png = tr("PNG picture (*.png)");
+  QString format = svg;
+  QString file = QFileDialog::getSaveFileName(this, tr("Save the chart"), tr("scan-chart.svg"),
+                                              svg + ";;" + png, &format);
+  if (file.isEmpty()) return;
+  if (QFileInfo(file).suffix().isEmpty()) file += format == png ? ".png" : ".svg";
+  if (const std::optional<QString> error = SaveChart(file)) ShowFailure(*error);
+}
+
+void ScanTool::SaveTo(QSettings& settings) const {
+  ToolPage::SaveTo(settings);
+  settings.beginGroup(Key());
+  settings.setValue(QStringLiteral("scans"), scans_->Words());
+  settings.setValue(QStringLiteral("corrections"), corrections_->Words());
+  settings.setValue(QStringLiteral("gains"), gains_->Words());
+  settings.setValue(QStringLiteral("limits"), limits_->Words());
+  settings.endGroup();
+}
+
+void ScanTool::RestoreFrom(const QSettings& settings) {
+  ToolPage::RestoreFrom(settings);
+  const QString group = Key() + '/';
+  scans_->SetWords(settings.value(group + "scans").toStringList());
+  corrections_->SetWords(settings.value(group + "corrections").toStringList());
+  gains_->SetWords(settings.value(group + "gains").toStringList());
+  limits_->SetWords(settings.value(group + "limits").toStringList());
+}
+
+std::vector<QWidget*> ScanTool::FocusOrder() const {
+  std::vector<QWidget*> order = ToolPage::FocusOrder();
+  std::erase_if(order, [this](QWidget* widget) {
+    return widget == CopyAllButton() || !widget->isVisibleTo(this);
+  });
+  for (SourceList* list : {scans_, corrections_, gains_, limits_})
+    for (QWidget* widget : list->FocusOrder())
+      order.push_back(widget);
+  for (QWidget* widget : std::initializer_list<QWidget*>{chart_, reset_, saveChart_, peaksOf_,
+                                                         copyPeaks_, exportCsv_, peaks_})
+    order.push_back(widget);
+  return order;
+}
+
+ToolPage* MakeScanTool() {
+  return new ScanTool;
+}
+
+}  // namespace ombrix::toolbox
