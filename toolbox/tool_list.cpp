@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
-#include <utility>
 
 #include "toolbox/tools.h"
 
@@ -50,7 +49,7 @@ GroupedToolList::GroupedToolList(int shortcutCount, QWidget* parent)
     for (int tool = 0; tool < kToolCount; ++tool) {
       if (GroupOf(tool) != static_cast<ToolGroup>(group)) continue;
       if (heading == nullptr) {
-        heading = new QListWidgetItem(GroupHeading(GroupOf(tool)), list_);
+        heading = new QListWidgetItem(GroupHeading(static_cast<ToolGroup>(group)), list_);
         heading->setData(kToolRole, -1);
         heading->setFlags(Qt::NoItemFlags);  // the arrow keys pass over it
         heading->setFont(headingFont);
