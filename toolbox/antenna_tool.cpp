@@ -15,7 +15,7 @@ const QString kGain = QStringLiteral("gain");
 class AntennaTool : public ToolPage {
  public:
   AntennaTool()
-      : ToolPage(QStringLiteral("antenna"), tr("Antenna factor"),
+      : ToolPage(QStringLiteral("antenna"), ToolTitle(kAntennaTool),
                  tr("An antenna's factor from its gain, or its gain from the antenna factor, at "
                     "a frequency and for the impedance of its load, with its effective "
                     "aperture.")) {

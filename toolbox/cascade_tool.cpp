@@ -32,7 +32,7 @@ QString InterceptKey(int stage) {
 class CascadeTool : public ToolPage {
  public:
   CascadeTool()
-      : ToolPage(QStringLiteral("cascade"), tr("Cascaded stages"),
+      : ToolPage(QStringLiteral("cascade"), ToolTitle(kCascadeTool),
                  tr("The gain, noise figure (Friis) and third-order intercept of a chain of "
                     "stages in signal order, and each stage's share of its noise.")),
         add_(new QPushButton(tr("&Add a stage"), this)) {

@@ -15,7 +15,7 @@ const QString kDistance = QStringLiteral("distance");
 class EirpTool : public ToolPage {
  public:
   EirpTool()
-      : ToolPage(QStringLiteral("eirp"), tr("EIRP and field"),
+      : ToolPage(QStringLiteral("eirp"), ToolTitle(kEirpTool),
                  tr("The EIRP and ERP of a transmitter's power through a loss to an antenna, "
                     "and the electric field and power density at a distance in the far "
                     "field.")) {

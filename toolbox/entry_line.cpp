@@ -2,6 +2,8 @@
 
 #include <QPalette>
 
+#include "toolbox/unit_symbols.h"
+
 namespace ombrix::toolbox {
 namespace {
 
@@ -15,7 +17,7 @@ EntryLine::EntryLine(const EntrySpec& spec, QGridLayout& grid, int row, QWidget&
       caption_(new QLabel(spec.caption, &parent)),
       field_(new QLineEdit(spec.example, &parent)),
       problem_(new QLabel(&parent)) {
-  unitLabel_ = new QLabel(spec.unit, &parent);
+  unitLabel_ = new QLabel(ShownUnit(spec.unit), &parent);
   unitLabel_->setAccessibleName(spec.caption + QObject::tr(" unit"));
   Place(grid, row, unitLabel_);
 }
@@ -31,7 +33,7 @@ EntryLine::EntryLine(const EntrySpec& spec, const QStringList& units, int exampl
     if (unit.isEmpty())
       units_->insertSeparator(units_->count());
     else
-      units_->addItem(unit);
+      units_->addItem(ShownUnit(unit));
   }
   units_->setCurrentIndex(exampleUnit);
   units_->setMaxVisibleItems(units_->count());
@@ -62,7 +64,7 @@ QString EntryLine::Unit() const {
 }
 
 void EntryLine::SetUnit(const QString& unit) {
-  if (unitLabel_ != nullptr) unitLabel_->setText(unit);
+  if (unitLabel_ != nullptr) unitLabel_->setText(ShownUnit(unit));
 }
 
 void EntryLine::ShowProblem(const QString& why) {

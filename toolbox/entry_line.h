@@ -1,6 +1,7 @@
 // One entry of a tool: its caption, the field the user types into, its unit (a fixed text or
 // a list to choose from) and, under the field, the line that says why the entry is not a
-// number. The field's text is the user's alone: the calculators read a copy of it.
+// number. The field's text is the user's alone: the calculators read a copy of it. Units are
+// given as the calculators spell them and shown in their symbols ("dBuV" as "dBµV").
 #pragma once
 
 #include <QColor>
@@ -39,7 +40,7 @@ class EntryLine {
   QLineEdit* Field() const { return field_; }
   QComboBox* Units() const { return units_; }  // none where the unit is fixed
   QString Text() const { return field_->text(); }
-  QString Unit() const;
+  QString Unit() const;  // as shown
   // Sets the fixed unit of an entry without a list of units.
   void SetUnit(const QString& unit);
   QLabel* Problem() const { return problem_; }

@@ -20,7 +20,7 @@ const QStringList kReadingEntries{QStringLiteral("antennaFactor"), QStringLitera
 class FieldTool : public ToolPage {
  public:
   FieldTool()
-      : ToolPage(QStringLiteral("field"), tr("Field strength"),
+      : ToolPage(QStringLiteral("field"), ToolTitle(kFieldTool),
                  tr("A plane wave's field strength in ten units, from a field or from a "
                     "receiver's reading with the antenna factor, cable loss and preamplifier "
                     "gain.")) {

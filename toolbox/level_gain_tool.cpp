@@ -11,7 +11,7 @@ namespace {
 class LevelGainTool : public ToolPage {
  public:
   LevelGainTool()
-      : ToolPage(QStringLiteral("gain"), tr("Gain or loss"),
+      : ToolPage(QStringLiteral("gain"), ToolTitle(kLevelGainTool),
                  tr("A level after a stage of a gain in dB, a loss as a negative gain, in all 18 "
                     "units at the reference impedance.")) {
     AddEntry({QStringLiteral("level"), tr("Level"), {}, QStringLiteral("-70")}, LevelUnitList(),

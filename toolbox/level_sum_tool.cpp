@@ -24,7 +24,7 @@ QString LevelKey(int index) {
 class LevelSumTool : public ToolPage {
  public:
   LevelSumTool()
-      : ToolPage(QStringLiteral("sum"), tr("Adding levels"),
+      : ToolPage(QStringLiteral("sum"), ToolTitle(kLevelSumTool),
                  tr("The total power of uncorrelated signals, each in any of the 18 units, in "
                     "all 18 units at the reference impedance.")),
         add_(new QPushButton(tr("&Add a level"), this)) {

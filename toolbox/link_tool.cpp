@@ -16,7 +16,7 @@ const QString kPower = QStringLiteral("power");
 class LinkTool : public ToolPage {
  public:
   LinkTool()
-      : ToolPage(QStringLiteral("link"), tr("Path loss"),
+      : ToolPage(QStringLiteral("link"), ToolTitle(kLinkTool),
                  tr("The free-space path loss between two antennas, and the power received "
                     "from a transmitter through the gains of both.")) {
     const QString dBi = QStringLiteral("dBi");

@@ -16,7 +16,7 @@ const QString kOhm = QStringLiteral("Ω");
 class LoadTool : public ToolPage {
  public:
   LoadTool()
-      : ToolPage(QStringLiteral("load"), tr("Load impedance"),
+      : ToolPage(QStringLiteral("load"), ToolTitle(kLoadTool),
                  tr("The reflection of a load R + jX at the end of a line of impedance Z0.")) {
     AddEntry({QStringLiteral("resistance"), tr("Resistance R"), kOhm, QStringLiteral("50")});
     AddEntry({QStringLiteral("reactance"), tr("Reactance X"), kOhm, QStringLiteral("50")});

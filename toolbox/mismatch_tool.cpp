@@ -13,7 +13,7 @@ namespace {
 class MismatchTool : public ToolPage {
  public:
   MismatchTool()
-      : ToolPage(QStringLiteral("mismatch"), tr("Mismatch uncertainty"),
+      : ToolPage(QStringLiteral("mismatch"), ToolTitle(kMismatchTool),
                  tr("The largest and the smallest change of a level that the mismatch of a "
                     "source and a load can cause.")) {
     // The two kinds a match can be given as, named as the reflection rows name them.

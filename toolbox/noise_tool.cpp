@@ -15,7 +15,7 @@ const QString kFigure = QStringLiteral("figure");
 class NoiseTool : public ToolPage {
  public:
   NoiseTool()
-      : ToolPage(QStringLiteral("noise"), tr("Noise and sensitivity"),
+      : ToolPage(QStringLiteral("noise"), ToolTitle(kNoiseTool),
                  tr("The thermal noise k·T·B of a bandwidth, and with a receiver's noise "
                     "figure and the signal-to-noise ratio it needs, its noise floor and "
                     "sensitivity.")) {

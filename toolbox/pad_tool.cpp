@@ -16,7 +16,7 @@ const QString kLowerImpedance = QStringLiteral("lowerImpedance");
 class PadTool : public ToolPage {
  public:
   PadTool()
-      : ToolPage(QStringLiteral("pad"), tr("Attenuator pads"),
+      : ToolPage(QStringLiteral("pad"), ToolTitle(kPadTool),
                  tr("The resistors of a Pi and a T attenuator, or of a series of preferred "
                     "values with the attenuation and return loss these give; or the "
                     "minimum-loss pad from one impedance to a lower one.")) {

@@ -14,7 +14,7 @@ namespace {
 class ReflectionTool : public ToolPage {
  public:
   ReflectionTool()
-      : ToolPage(QStringLiteral("reflection"), tr("Reflection and power"),
+      : ToolPage(QStringLiteral("reflection"), ToolTitle(kReflectionTool),
                  tr("A port's match, given as VSWR, reflection coefficient, return loss, "
                     "mismatch loss or the share of power reflected or transmitted, in all six "
                     "measures.")) {

@@ -5,6 +5,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include "toolbox/unit_symbols.h"
+
 namespace ombrix::toolbox {
 
 QString Capitalised(const QString& text) {
@@ -31,21 +33,25 @@ ResultTable::ResultTable(const std::vector<ResultName>& rows, int columns, QWidg
       sides->addLayout(grid, 1);
     }
     const QString caption = Capitalised(name.quantity);
+    const QString shownUnit = ShownUnit(name.unit);
     auto* quantity = new QLabel(caption, this);
     auto* number = new QLabel(this);
-    auto* unit = new QLabel(name.unit, this);
+    auto* unit = new QLabel(shownUnit, this);
     auto* copy = new QToolButton(this);
 
     number->setTextInteractionFlags(Qt::TextSelectableByMouse);
     number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     number->setMinimumWidth(numberWidth);
-    number->setAccessibleName(caption);
+    // A screen reader announces the number with its unit, and the row's name as its label.
+    number->setAccessibleName(tr("No result"));
+    number->setAccessibleDescription(caption);
+    quantity->setBuddy(number);
     quantity->setAccessibleName(caption);
     unit->setAccessibleName(caption + tr(" unit"));
     copy->setText(tr("Copy"));
-    // Rows of one quantity differ by their unit: "Copy voltage level in dBuv".
+    // Rows of one quantity differ by their unit: "Copy voltage level in dBµV".
     const QString what =
-        name.unit.isEmpty() ? name.quantity : tr("%1 in %2").arg(name.quantity, name.unit);
+        shownUnit.isEmpty() ? name.quantity : tr("%1 in %2").arg(name.quantity, shownUnit);
     copy->setAccessibleName(tr("Copy %1").arg(what));
     copy->setToolTip(tr("Copy the %1").arg(what));
     copy->setEnabled(false);
@@ -56,7 +62,7 @@ ResultTable::ResultTable(const std::vector<ResultName>& rows, int columns, QWidg
     grid->addWidget(number, line, 1);
     grid->addWidget(unit, line, 2);
     grid->addWidget(copy, line, 3);
-    rows_.push_back({name, number, copy, std::nullopt});
+    rows_.push_back({name, shownUnit, number, copy, std::nullopt});
   }
 }
 
@@ -66,7 +72,11 @@ void ResultTable::SetText(int row, const QString& text) {
   if (!shown.name.unit.isEmpty() && number.endsWith(shown.name.unit))
     number.chop(shown.name.unit.size());
   number = number.trimmed();
+  if (number == shown.number->text()) return;
   shown.number->setText(number);
+  shown.number->setAccessibleName(number.isEmpty()       ? tr("No result")
+                                  : shown.unit.isEmpty() ? number
+                                                         : number + ' ' + shown.unit);
   shown.copy->setEnabled(!number.isEmpty());
 }
 

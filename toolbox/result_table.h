@@ -1,7 +1,10 @@
 // The results of a tool: one row per quantity with its name, its number, its unit and a
-// button that copies the number. Rows show nothing until a calculation writes them.
+// button that copies the number. Rows show nothing until a calculation writes them. Units are
+// shown in their symbols, and a screen reader reads each number with its unit.
 //
 //   row {"return loss", "dB"} given the text "6.990 dB":  "Return loss", "6.990", "dB"
+//   row {"field", "dBuV/m"} given "140.0 dBuV/m":  "Field", "140.0", "dBµV/m"; the number is
+//   announced as "140.0 dBµV/m", described as "Field"
 #pragma once
 
 #include <QLabel>
@@ -24,9 +27,12 @@ class ResultTable : public QWidget {
   ResultTable(const std::vector<ResultName>& rows, int columns, QWidget* parent = nullptr);
 
   int RowCount() const { return static_cast<int>(rows_.size()); }
+  // The row's name as the calculator spells it, and its unit as the table shows it.
   const ResultName& Name(int row) const { return rows_.at(Index(row)).name; }
+  const QString& UnitShown(int row) const { return rows_.at(Index(row)).unit; }
   // The number as shown, without its unit; empty while the row shows nothing.
   QString Number(int row) const { return rows_.at(Index(row)).number->text(); }
+  QLabel* NumberLabel(int row) const { return rows_.at(Index(row)).number; }
   std::optional<long double> Value(int row) const { return rows_.at(Index(row)).value; }
   QToolButton* CopyButton(int row) const { return rows_.at(Index(row)).copy; }
 
@@ -41,6 +47,7 @@ class ResultTable : public QWidget {
  private:
   struct Row {
     ResultName name;
+    QString unit;  // as shown
     QLabel* number;
     QToolButton* copy;
     std::optional<long double> value;

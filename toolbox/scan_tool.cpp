@@ -118,7 +118,7 @@ void ShowFailure(const QString& text) {
 }  // namespace
 
 ScanTool::ScanTool()
-    : ToolPage(QStringLiteral("scan"), tr("Scan against a limit"),
+    : ToolPage(QStringLiteral("scan"), ToolTitle(kScanTool),
                tr("Emission scans corrected by factor tables, constants, a preamplifier's gain "
                   "and the distance, and judged against limit lines: the chart, a verdict per "
                   "limit and the peaks. Drop scan files here or add them.")),

@@ -133,7 +133,7 @@ QString ToolPage::CopyAllText() const {
     if (line->Field()->isEnabled()) text += Line(line->Caption(), line->Text(), line->Unit());
   for (int row = 0; row < results_->RowCount(); ++row) {
     const ResultName& name = results_->Name(row);
-    text += Line(Capitalised(name.quantity), results_->Number(row), name.unit);
+    text += Line(Capitalised(name.quantity), results_->Number(row), results_->UnitShown(row));
   }
   return text;
 }

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -31,15 +32,14 @@ constexpr int kShortcutCount = 9;
 ToolboxWindow::ToolboxWindow(QString settingsFile, QWidget* parent)
     : QWidget(parent),
       settingsFile_(std::move(settingsFile)),
-      tools_(new QListWidget(this)),
+      tools_(new GroupedToolList(kShortcutCount, this)),
       digits_(new QSpinBox(this)),
-      stack_(new QStackedWidget(this)) {
+      stack_(new QStackedWidget(this)),
+      pages_(kToolCount, nullptr) {
   setWindowTitle(tr("Harnwick Ombrix Toolbox"));
   setMinimumSize(kMinimumSize);
   setAccessibleName(windowTitle());
-
-  tools_->setAccessibleName(tr("Tools"));
-  tools_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+  PrepareTools();
 
   digits_->setRange(ResultFormat::kMinDigits, ResultFormat::kMaxDigits);
   digits_->setValue(ToolPage::kDefaultDigits);
@@ -47,11 +47,6 @@ ToolboxWindow::ToolboxWindow(QString settingsFile, QWidget* parent)
   auto* digitsCaption = new QLabel(tr("Significant &digits"), this);
   digitsCaption->setBuddy(digits_);
   digitsCaption->setAccessibleName(tr("Significant digits"));
-
-  for (ToolPage* page : MakeTools())
-    AddTool(page);
-  tools_->setMaximumWidth(tools_->sizeHintForColumn(0) + 4 * tools_->frameWidth() +
-                          fontMetrics().horizontalAdvance(QStringLiteral("MM")));
 
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(stack_);
@@ -70,24 +65,34 @@ ToolboxWindow::ToolboxWindow(QString settingsFile, QWidget* parent)
   sides->addWidget(tools_);
   sides->addLayout(right, 1);
 
-  connect(tools_, &QListWidget::currentRowChanged, stack_, &QStackedWidget::setCurrentIndex);
-  for (int tool = 0; tool < std::min(ToolCount(), kShortcutCount); ++tool) {
+  for (int tool = 0; tool < std::min(kToolCount, kShortcutCount); ++tool) {
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + tool)), this);
     connect(shortcut, &QShortcut::activated, this, [this, tool] {
-      tools_->setCurrentRow(tool);
-      tools_->setFocus();
+      tools_->ChooseTool(tool);
+      ToolList()->setFocus();
     });
   }
+  auto* find = new QShortcut(QKeySequence::Find, this);
+  connect(find, &QShortcut::activated, this, [this] {
+    ToolFilter()->setFocus();
+    ToolFilter()->selectAll();
+  });
 
-  tools_->setCurrentRow(0);
-  RestoreSettings();
-  for (ToolPage* page : pages_)
-    page->SetDigits(digits_->value());
+  // The settings' tool and digits first: the page shown is then built once, with both.
+  const QSettings settings(settingsFile_, QSettings::IniFormat);
+  const int tool = settings.value(kToolKey, 0).toInt();
+  digits_->setValue(settings.value(kDigitsKey, ToolPage::kDefaultDigits).toInt());
+  if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
+    // First run: room for the largest tool beside the list, within the screen.
+    resize(kFirstRunSize.boundedTo(screen()->availableSize() * 0.9));
+  }
+  tools_->SetChoiceListener([this](int chosen) { ShowTool(chosen); });
+  tools_->ChooseTool(tool >= 0 && tool < kToolCount ? tool : 0);
   connect(digits_, &QSpinBox::valueChanged, this, [this](int digits) {
     for (ToolPage* page : pages_)
-      page->SetDigits(digits);
+      if (page != nullptr) page->SetDigits(digits);
   });
-  ApplyFocusOrder();
+  ToolList()->setFocus();
 }
 
 QString ToolboxWindow::DefaultSettingsFile() {
@@ -95,47 +100,40 @@ QString ToolboxWindow::DefaultSettingsFile() {
          QStringLiteral("/harnwick-ombrix/toolbox.ini");
 }
 
-ToolPage& ToolboxWindow::CurrentPage() const {
-  return Page(tools_->currentRow());
+ToolPage& ToolboxWindow::Page(int tool) {
+  ToolPage*& page = pages_.at(static_cast<std::size_t>(tool));
+  if (page == nullptr) {
+    page = MakeToolPage(tool);
+    page->RestoreFrom(QSettings(settingsFile_, QSettings::IniFormat));
+    stack_->addWidget(page);
+    page->SetDigits(digits_->value());
+    page->SetFocusOrderListener([this] { ApplyFocusOrder(); });
+    ApplyFocusOrder();
+  }
+  return *page;
 }
 
-void ToolboxWindow::AddTool(ToolPage* page) {
-  const int number = ToolCount() + 1;
-  auto* item = new QListWidgetItem(page->Title(), tools_);
-  item->setToolTip(number <= kShortcutCount ? tr("%1 (Ctrl+%2)").arg(page->Title()).arg(number)
-                                            : page->Title());
-  stack_->addWidget(page);
-  pages_.push_back(page);
-  page->SetFocusOrderListener([this] { ApplyFocusOrder(); });
+void ToolboxWindow::ShowTool(int tool) {
+  stack_->setCurrentWidget(&Page(tool));
 }
 
 void ToolboxWindow::SaveSettings() const {
   QSettings settings(settingsFile_, QSettings::IniFormat);
-  settings.setValue(kToolKey, tools_->currentRow());
+  settings.setValue(kToolKey, CurrentTool());
   settings.setValue(kDigitsKey, digits_->value());
   settings.setValue(kGeometryKey, saveGeometry());
+  // A page never built keeps what the file says of it.
   for (const ToolPage* page : pages_)
-    page->SaveTo(settings);
-}
-
-void ToolboxWindow::RestoreSettings() {
-  const QSettings settings(settingsFile_, QSettings::IniFormat);
-  for (ToolPage* page : pages_)
-    page->RestoreFrom(settings);
-  const int tool = settings.value(kToolKey, 0).toInt();
-  if (tool >= 0 && tool < ToolCount()) tools_->setCurrentRow(tool);
-  digits_->setValue(settings.value(kDigitsKey, ToolPage::kDefaultDigits).toInt());
-  if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
-    // First run: room for the largest tool beside the list, within the screen.
-    resize(kFirstRunSize.boundedTo(screen()->availableSize() * 0.9));
-  }
+    if (page != nullptr) page->SaveTo(settings);
 }
 
 void ToolboxWindow::ApplyFocusOrder() {
-  std::vector<QWidget*> order{tools_, digits_};
-  for (const ToolPage* page : pages_)
+  std::vector<QWidget*> order{ToolFilter(), ToolList(), digits_};
+  for (const ToolPage* page : pages_) {
+    if (page == nullptr) continue;
     for (QWidget* widget : page->FocusOrder())
       order.push_back(widget);
+  }
   for (std::size_t i = 1; i < order.size(); ++i)
     setTabOrder(order[i - 1], order[i]);
 }

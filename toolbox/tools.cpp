@@ -1,5 +1,8 @@
 #include "toolbox/tools.h"
 
+#include <QObject>
+#include <algorithm>
+#include <array>
 #include <span>
 
 #include "arithmetic/level_units.h"
@@ -8,14 +11,72 @@
 #include "calculators/level_rows.h"
 
 namespace ombrix::toolbox {
+namespace {
 
-std::vector<ToolPage*> MakeTools() {
+struct ToolEntry {
+  ToolGroup group;
+  const char* title;  // translated when shown
+  ToolPage* (*make)();
+};
+
+// The table of tools, in the order of Tool.
+constexpr std::array<ToolEntry, kToolCount> kTools{{
+    {ToolGroup::kReflection, QT_TR_NOOP("Reflection and power"), MakeReflectionTool},
+    {ToolGroup::kReflection, QT_TR_NOOP("Load impedance"), MakeLoadTool},
+    {ToolGroup::kReflection, QT_TR_NOOP("Mismatch uncertainty"), MakeMismatchTool},
+    {ToolGroup::kLevels, QT_TR_NOOP("Adding levels"), MakeLevelSumTool},
+    {ToolGroup::kLevels, QT_TR_NOOP("Gain or loss"), MakeLevelGainTool},
+    {ToolGroup::kFields, QT_TR_NOOP("Field strength"), MakeFieldTool},
+    {ToolGroup::kFields, QT_TR_NOOP("Wavelength"), MakeWaveTool},
+    {ToolGroup::kFields, QT_TR_NOOP("Antenna factor"), MakeAntennaTool},
+    {ToolGroup::kFields, QT_TR_NOOP("EIRP and field"), MakeEirpTool},
+    {ToolGroup::kFields, QT_TR_NOOP("Path loss"), MakeLinkTool},
+    {ToolGroup::kLevels, QT_TR_NOOP("Noise and sensitivity"), MakeNoiseTool},
+    {ToolGroup::kLevels, QT_TR_NOOP("Cascaded stages"), MakeCascadeTool},
+    {ToolGroup::kLevels, QT_TR_NOOP("Attenuator pads"), MakePadTool},
+    {ToolGroup::kFiles, QT_TR_NOOP("Scan against a limit"), MakeScanTool},
+}};
+static_assert(std::ranges::all_of(kTools,
+                                  [](const ToolEntry& entry) {
+                                    return entry.title != nullptr && entry.make != nullptr;
+                                  }),
+              "every tool has its entry in the table");
+
+const ToolEntry& EntryOf(int tool) {
+  return kTools.at(static_cast<std::size_t>(tool));
+}
+
+}  // namespace
+
+QString GroupHeading(ToolGroup group) {
+  switch (group) {
+    case ToolGroup::kLevels:
+      return QObject::tr("Levels and gain");
+    case ToolGroup::kReflection:
+      return QObject::tr("Reflection and match");
+    case ToolGroup::kFields:
+      return QObject::tr("Fields and EMC");
+    case ToolGroup::kFiles:
+      return QObject::tr("Files");
+  }
+  return {};
+}
+
+void PrepareTools() {
   InitLevelUnits();
   InitReflectionLists();
-  return {MakeReflectionTool(), MakeLoadTool(),  MakeMismatchTool(), MakeLevelSumTool(),
-          MakeLevelGainTool(),  MakeFieldTool(), MakeWaveTool(),     MakeAntennaTool(),
-          MakeEirpTool(),       MakeLinkTool(),  MakeNoiseTool(),    MakeCascadeTool(),
-          MakePadTool(),        MakeScanTool()};
+}
+
+QString ToolTitle(int tool) {
+  return QObject::tr(EntryOf(tool).title);
+}
+
+ToolGroup GroupOf(int tool) {
+  return EntryOf(tool).group;
+}
+
+ToolPage* MakeToolPage(int tool) {
+  return EntryOf(tool).make();
 }
 
 ResultName ToResultName(const RowName& row) {

@@ -1,8 +1,9 @@
-// The tools of the toolbox, in the order of its list: Reflection and power, Load impedance,
-// Mismatch uncertainty, Adding levels, Gain or loss, Field strength, Wavelength, Antenna
-// factor, EIRP and field, Path loss, Noise and sensitivity, Cascaded stages and Attenuator
-// pads, and Scan against a limit, which judges emission scans read from files. Each is a page over
-// one calculator of calculators/, through an adapter of its panel interface.
+// The tools of the toolbox and the groups its list shows them under. Each tool is a page over
+// one calculator of calculators/, through an adapter of its panel interface, built by its
+// entry in the table of tools (tools.cpp) when it is first shown. A new tool adds its constant
+// to Tool and its entry to that table:
+//
+//   {ToolGroup::kFields, QT_TR_NOOP("Field strength"), MakeFieldTool}
 #pragma once
 
 #include <QStringList>
@@ -14,7 +15,14 @@
 
 namespace ombrix::toolbox {
 
-// The tools' places in the list; the first nine have the shortcuts Ctrl+1 to Ctrl+9.
+// The groups, in the order of the list; a group without tools is not shown.
+enum class ToolGroup : int { kLevels, kReflection, kFields, kFiles };
+inline constexpr int kToolGroupCount = 4;
+QString GroupHeading(ToolGroup group);  // "Levels and gain"
+
+// The tools, in the order of the table of tools: within a group the list shows them in this
+// order, and the first nine have the shortcuts Ctrl+1 to Ctrl+9. The settings file names a
+// tool by its number.
 enum Tool : int {
   kReflectionTool,
   kLoadTool,
@@ -33,8 +41,12 @@ enum Tool : int {
 };
 inline constexpr int kToolCount = 14;
 
-// Fills the name lists the calculators show and builds the pages; the window owns them.
-std::vector<ToolPage*> MakeTools();
+// Fills the name lists the calculators show; before the first page is built.
+void PrepareTools();
+QString ToolTitle(int tool);  // "Field strength"
+ToolGroup GroupOf(int tool);
+// Builds the page of `tool`; the caller owns it.
+ToolPage* MakeToolPage(int tool);
 
 ToolPage* MakeReflectionTool();
 ToolPage* MakeLoadTool();

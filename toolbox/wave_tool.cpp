@@ -17,7 +17,7 @@ constexpr int kFirstLengthUnit = static_cast<int>(kFrequencyUnits.size()) + 1;
 class WaveTool : public ToolPage {
  public:
   WaveTool()
-      : ToolPage(QStringLiteral("wave"), tr("Wavelength"),
+      : ToolPage(QStringLiteral("wave"), ToolTitle(kWaveTool),
                  tr("A wave's wavelength, half and quarter wavelength and period from its "
                     "frequency, or its frequency from the wavelength, on a line or in a "
                     "medium.")) {

@@ -38,7 +38,7 @@ class ToolboxFixture : public testing::Test {
     } else {
       QListWidget* tools = window_->ToolList();
       QTest::keyClick(tools, Qt::Key_Home);
-      for (int step = 0; step < tool; ++step)
+      for (int step = 0; step < tools->count() && window_->CurrentTool() != tool; ++step)
         QTest::keyClick(tools, Qt::Key_Down);
     }
     return window_->CurrentPage();

@@ -2,6 +2,7 @@
 // does to them, the Smith chart following the entries, copying, the digits, the keyboard and
 // screen readers, and the settings that carry everything to the next run.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -156,10 +157,10 @@ TEST_F(ToolboxWindowTest, CopyAllNamesTheChoicesAndTheUnitsChosen) {
   QTest::mouseClick(gain.CopyAllButton(), Qt::LeftButton);
   const QStringList lines = QApplication::clipboard()->text().split('\n');
   ASSERT_GE(lines.size(), 3 + kLevelUnitCount);
-  EXPECT_EQ(lines[0], "Level\t60\tdBuv");
+  EXPECT_EQ(lines[0], "Level\t60\tdBµV");
   EXPECT_EQ(lines[1], "Gain\t-6\tdB");
   EXPECT_EQ(lines[2], "Reference impedance\t75\tΩ");
-  EXPECT_EQ(lines[3 + kDbuV], "Voltage level\t54.00\tdBuv");
+  EXPECT_EQ(lines[3 + kDbuV], "Voltage level\t54.00\tdBµV");
 }
 
 TEST_F(ToolboxWindowTest, DigitsApplyToEveryResultOfTheWindow) {
@@ -179,8 +180,9 @@ TEST_F(ToolboxWindowTest, DigitsApplyToEveryResultOfTheWindow) {
 TEST_F(ToolboxWindowTest, ShortcutsAndArrowKeysChooseTheTool) {
   for (int tool = kToolCount - 1; tool >= 0; --tool) {
     ChooseTool(static_cast<Tool>(tool));
-    EXPECT_EQ(window_->ToolList()->currentRow(), tool);
-    EXPECT_EQ(&window_->CurrentPage(), &window_->Page(tool));
+    EXPECT_EQ(window_->CurrentTool(), tool);
+    EXPECT_EQ(window_->CurrentPage().Title(), ToolTitle(tool));
+    EXPECT_EQ(window_->ToolList()->currentItem()->text(), ToolTitle(tool));
   }
   QListWidget* tools = window_->ToolList();
   QTest::keyClick(tools, Qt::Key_Down);
@@ -188,6 +190,13 @@ TEST_F(ToolboxWindowTest, ShortcutsAndArrowKeysChooseTheTool) {
   EXPECT_EQ(&window_->CurrentPage(), &window_->Page(kMismatchTool));
   QTest::keyClick(tools, Qt::Key_Up);
   EXPECT_EQ(&window_->CurrentPage(), &window_->Page(kLoadTool));
+  // The arrow keys pass over the headings into the next group and the one before.
+  QTest::keyClick(tools, Qt::Key_Down);
+  QTest::keyClick(tools, Qt::Key_Down);
+  EXPECT_EQ(window_->CurrentTool(), kFieldTool);
+  ChooseTool(kReflectionTool);
+  QTest::keyClick(tools, Qt::Key_Up);
+  EXPECT_EQ(window_->CurrentTool(), kPadTool);
 }
 
 TEST_F(ToolboxWindowTest, TabVisitsTheControlsInReadingOrder) {
@@ -208,6 +217,8 @@ TEST_F(ToolboxWindowTest, TabVisitsTheControlsInReadingOrder) {
 }
 
 TEST_F(ToolboxWindowTest, EveryControlHasAnAccessibleName) {
+  for (int tool = 0; tool < kToolCount; ++tool)
+    window_->Page(tool);
   for (const QWidget* control : window_->findChildren<QWidget*>()) {
     const bool named = qobject_cast<const QAbstractButton*>(control) != nullptr ||
                        qobject_cast<const QLineEdit*>(control) != nullptr ||
@@ -220,6 +231,30 @@ TEST_F(ToolboxWindowTest, EveryControlHasAnAccessibleName) {
       EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
     }
   }
+}
+
+// What a screen reader announces for a result's number: its name and description.
+QString Announced(const ResultTable& rows, int row, QAccessible::Text text = QAccessible::Name) {
+  QAccessibleInterface* number = QAccessible::queryAccessibleInterface(rows.NumberLabel(row));
+  return number != nullptr ? number->text(text) : QString();
+}
+
+TEST_F(ToolboxWindowTest, AScreenReaderAnnouncesEachResultWithItsUnit) {
+  ToolPage& reflection = ChooseTool(kReflectionTool);
+  Type(reflection, "value", "3");  // |Γ| = 0.5, return loss 20·log10(2) = 6.0206 dB
+  EXPECT_EQ(Announced(reflection.Results(), kReturnLossRow), "6.021 dB");
+  EXPECT_EQ(Announced(reflection.Results(), kReturnLossRow, QAccessible::Description),
+            "Return loss");
+  Type(reflection, "value", "2");  // |Γ| = 1/3, 20·log10(3) = 9.5424 dB
+  EXPECT_EQ(Announced(reflection.Results(), kReturnLossRow), "9.542 dB");
+
+  Type(reflection, "value", "2x");
+  EXPECT_EQ(Announced(reflection.Results(), kReturnLossRow), "No result");
+
+  // 10 V/m is 140 dBµV/m; the unit is announced as shown.
+  const ToolPage& field = ChooseTool(kFieldTool);
+  EXPECT_EQ(Announced(field.Results(), kDbuVPerMeter), "140.0 dBµV/m");
+  EXPECT_EQ(Announced(field.Results(), kVoltPerMeter), "10.00 V/m");
 }
 
 TEST_F(ToolboxWindowTest, SettingsCarryTheToolEntriesAndDigitsToTheNextRun) {
@@ -235,7 +270,7 @@ TEST_F(ToolboxWindowTest, SettingsCarryTheToolEntriesAndDigitsToTheNextRun) {
   window_->close();
 
   Open();
-  EXPECT_EQ(window_->ToolList()->currentRow(), kFieldTool);
+  EXPECT_EQ(window_->CurrentTool(), kFieldTool);
   EXPECT_EQ(window_->Digits()->value(), 6);
   const ToolPage& restoredField = window_->Page(kFieldTool);
   EXPECT_EQ(restoredField.Entry("value").Text(), "45,5");
@@ -249,7 +284,7 @@ TEST_F(ToolboxWindowTest, SettingsCarryTheToolEntriesAndDigitsToTheNextRun) {
 }
 
 TEST_F(ToolboxWindowTest, AFirstRunStartsWithTheTextbookExamples) {
-  EXPECT_EQ(window_->ToolList()->currentRow(), kReflectionTool);
+  EXPECT_EQ(window_->CurrentTool(), kReflectionTool);
   EXPECT_EQ(window_->Page(kLoadTool).Results().Number(kLoadVswrRow), "2.618");
   EXPECT_EQ(window_->Page(kLevelSumTool).Results().Number(kDbm), "3.010");
   EXPECT_EQ(window_->Page(kFieldTool).Results().Number(kDbuVPerMeter), "140.0");
@@ -265,7 +300,7 @@ TEST_F(ToolboxWindowTest, SettingsThatMakeNoSenseLeaveTheExamples) {
     settings.setValue("sum/levels", -5);
   }
   Open();
-  EXPECT_EQ(window_->ToolList()->currentRow(), kReflectionTool);
+  EXPECT_EQ(window_->CurrentTool(), kReflectionTool);
   EXPECT_EQ(window_->Digits()->value(), 17);
   EXPECT_EQ(window_->Page(kFieldTool).Entry("value").Units()->currentIndex(), kVoltPerMeter);
   const ToolPage& sum = window_->Page(kLevelSumTool);
