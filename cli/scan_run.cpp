@@ -11,7 +11,7 @@
 #include "cli/exit_status.h"
 #include "cli/file_errors.h"
 #include "cli/invocation.h"
-#include "cli/number_words.h"
+#include "entry/number_words.h"
 #include "cli/scan_chart.h"
 #include "cli/scan_writers.h"
 #include "cli/sweep_points.h"
