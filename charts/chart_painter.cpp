@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "charts/frequency_axis.h"
@@ -216,7 +217,8 @@ std::vector<std::vector<LegendEntry>> LegendRows(const LogFrequencyChart& chart,
 
 class ChartDrawing {
  public:
-  ChartDrawing(QPainter& painter, const QRectF& bounds, const LogFrequencyChart& chart)
+  ChartDrawing(QPainter& painter, const QRectF& bounds, const LogFrequencyChart& chart,
+               const std::optional<ChartView>& view)
       : painter_(painter),
         bounds_(bounds),
         chart_(chart),
@@ -227,8 +229,16 @@ class ChartDrawing {
         markerFont_(ChartFont(kLabelSize * scale_, true)),
         labels_(labelFont_),
         pens_(LinePens(chart, scale_)),
-        frequencies_(FrequencyRange(chart)),
-        values_(ValueRange(chart, frequencies_)) {}
+        frequencies_(view ? Range{view->lowestFrequency, view->highestFrequency}
+                          : FrequencyRange(chart)),
+        values_(view && view->leastValue && view->greatestValue
+                    ? Range{*view->leastValue, *view->greatestValue}
+                    : ValueRange(chart, frequencies_)) {}
+
+  ChartFrame Frame() const {
+    return {plot_, frequencyAxis_->Lowest(), frequencyAxis_->Highest(), valueAxis_->Lowest(),
+            valueAxis_->Highest()};
+  }
 
   void Draw() {
     painter_.setFont(labelFont_);
@@ -332,7 +342,8 @@ class ChartDrawing {
       for (std::size_t k = 0; k < chart_.lines.size(); ++k) {
         const ChartLine& line = chart_.lines[k];
         if ((line.role == LineRole::kTrace) != traces) continue;
-        const LineShape shape = LineDrawing(line.points, *frequencyAxis_, *valueAxis_, columnWidth);
+        const LineShape shape =
+            LineDrawing(Shown(line.points), *frequencyAxis_, *valueAxis_, columnWidth);
         painter_.setPen(pens_[k]);
         for (const QPolygonF& polyline : shape.polylines)
           DrawPolyline(polyline);
@@ -341,6 +352,23 @@ class ChartDrawing {
       }
     }
     painter_.restore();
+  }
+
+  // The points of a line that reach into the plot: those within its frequencies and one
+  // beyond each end, so that a trace zoomed into costs only what is shown. A line whose
+  // frequencies do not increase is drawn whole.
+  std::span<const ChartPoint> Shown(const std::vector<ChartPoint>& points) const {
+    const auto byFrequency = [](const ChartPoint& a, const ChartPoint& b) {
+      return a.frequency < b.frequency;
+    };
+    if (!std::is_sorted(points.begin(), points.end(), byFrequency)) return points;
+    auto first = std::lower_bound(points.begin(), points.end(),
+                                  ChartPoint{frequencyAxis_->Lowest(), 0}, byFrequency);
+    auto last = std::upper_bound(first, points.end(), ChartPoint{frequencyAxis_->Highest(), 0},
+                                 byFrequency);
+    if (first != points.begin()) --first;
+    if (last != points.end()) ++last;
+    return {first, last};
   }
 
   // In pieces: a raster painter strokes one long jagged polyline as a single outline, which
@@ -482,12 +510,25 @@ QString ChartFace() {
   return QFontInfo(QGuiApplication::font()).family();
 }
 
-void DrawChart(QPainter& painter, const QRectF& bounds, const LogFrequencyChart& chart) {
+double ChartFrame::FrequencyAt(double x) const {
+  const double share = (x - plot.left()) / plot.width();
+  return lowestFrequency * std::pow(highestFrequency / lowestFrequency, share);
+}
+
+double ChartFrame::ValueAt(double y) const {
+  const double share = (plot.bottom() - y) / plot.height();
+  return lowestValue + share * (highestValue - lowestValue);
+}
+
+ChartFrame DrawChart(QPainter& painter, const QRectF& bounds, const LogFrequencyChart& chart,
+                     const std::optional<ChartView>& view) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  ChartDrawing(painter, bounds, chart).Draw();
+  ChartDrawing drawing(painter, bounds, chart, view);
+  drawing.Draw();
   painter.restore();
+  return drawing.Frame();
 }
 
 }  // namespace ombrix::charts

@@ -8,17 +8,44 @@
 //
 //   QPainter painter(&image);
 //   DrawChart(painter, QRectF(0, 0, 800, 450), chart);
+//   DrawChart(painter, bounds, chart, ChartView{30e6, 100e6}): 30 to 100 MHz, the values
+//                                                             there fitted
 #pragma once
 
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <optional>
 
 #include "charts/chart_description.h"
 
 namespace ombrix::charts {
 
-void DrawChart(QPainter& painter, const QRectF& bounds, const LogFrequencyChart& chart);
+// The part of a chart to show: the frequencies from lowest to highest (0 < lowest < highest),
+// and the values where given, else from the least to the greatest value drawn between those
+// frequencies; the value axis ends at round steps around them.
+struct ChartView {
+  double lowestFrequency;
+  double highestFrequency;
+  std::optional<double> leastValue = std::nullopt;
+  std::optional<double> greatestValue = std::nullopt;
+};
+
+// Where a drawing put its plot and what its axes span, to tell what lies under a pixel.
+struct ChartFrame {
+  QRectF plot;
+  double lowestFrequency;
+  double highestFrequency;
+  double lowestValue;  // at the plot's bottom
+  double highestValue;
+
+  double FrequencyAt(double x) const;
+  double ValueAt(double y) const;
+};
+
+// Draws the whole chart, or the part `view` asks for.
+ChartFrame DrawChart(QPainter& painter, const QRectF& bounds, const LogFrequencyChart& chart,
+                     const std::optional<ChartView>& view = std::nullopt);
 
 // The face the chart's text is set in: the application's, as the font system resolves it
 // ("DejaVu Sans" offscreen on Debian).

@@ -39,7 +39,7 @@ class PixelMapping {
   const ValueAxis& valueAxis_;
 };
 
-std::vector<QPolygonF> PointToPoint(const std::vector<ChartPoint>& points,
+std::vector<QPolygonF> PointToPoint(std::span<const ChartPoint> points,
                                     const PixelMapping& pixels) {
   std::vector<QPolygonF> polylines;
   QPolygonF current;
@@ -116,7 +116,7 @@ class ColumnReduction {
 
 }  // namespace
 
-LineShape LineDrawing(const std::vector<ChartPoint>& points, const FrequencyAxis& frequencyAxis,
+LineShape LineDrawing(std::span<const ChartPoint> points, const FrequencyAxis& frequencyAxis,
                       const ValueAxis& valueAxis, double columnWidth) {
   const PixelMapping pixels(frequencyAxis, valueAxis);
   const double columns = std::abs(frequencyAxis.Right() - frequencyAxis.Left()) / columnWidth;

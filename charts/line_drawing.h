@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QPolygonF>
+#include <span>
 #include <vector>
 
 #include "charts/chart_description.h"
@@ -28,7 +29,7 @@ struct LineShape {
   std::vector<std::vector<ColumnSpan>> columnRuns;  // reduced to pixel columns
 };
 
-LineShape LineDrawing(const std::vector<ChartPoint>& points, const FrequencyAxis& frequencyAxis,
+LineShape LineDrawing(std::span<const ChartPoint> points, const FrequencyAxis& frequencyAxis,
                       const ValueAxis& valueAxis, double columnWidth);
 
 }  // namespace ombrix::charts
