@@ -17,7 +17,7 @@ declare -A allowed=(
   [cli]="arithmetic entry calculators sweeps charts"
   [toolkit]=""
   [window]="arithmetic entry calculators toolkit"
-  [toolbox]="arithmetic entry calculators toolkit"
+  [toolbox]="arithmetic entry calculators toolkit sweeps charts"
 )
 # The window speaks Qt only through the toolkit and the value types of its interface.
 readonly window_qt='^(QString|QStringList|QColor|QRect|QSize)$'
@@ -32,7 +32,8 @@ for folder in "${!allowed[@]}"; do
           " ${allowed[$folder]} " != *" $target "* ]]; then
       echo "$file:$line: $folder/ may not include $include"
       status=1
-    elif [[ $target == charts && $folder != charts && ! $include =~ $charts_without_qt ]]; then
+    elif [[ $target == charts && $folder != charts && $folder != toolbox &&
+            ! $include =~ $charts_without_qt ]]; then
       echo "$file:$line: $folder/ may include only the charts' Qt-free headers, not $include"
       status=1
     fi

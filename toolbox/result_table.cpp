@@ -67,6 +67,8 @@ void ResultTable::SetText(int row, const QString& text) {
     number.chop(shown.name.unit.size());
   number = number.trimmed();
   shown.number->setText(number);
+  // A screen reader reads the row's name, then the number.
+  shown.number->setAccessibleDescription(number);
   shown.copy->setEnabled(!number.isEmpty());
 }
 

@@ -1,5 +1,6 @@
 // The results of a tool: one row per quantity with its name, its number, its unit and a
-// button that copies the number. Rows show nothing until a calculation writes them.
+// button that copies the number. Rows show nothing until a calculation writes them. Each
+// number's accessible name is its row's name and its description the number.
 //
 //   row {"return loss", "dB"} given the text "6.990 dB":  "Return loss", "6.990", "dB"
 #pragma once

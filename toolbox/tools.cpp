@@ -15,7 +15,7 @@ std::vector<ToolPage*> MakeTools() {
   return {MakeReflectionTool(), MakeLoadTool(),  MakeMismatchTool(), MakeLevelSumTool(),
           MakeLevelGainTool(),  MakeFieldTool(), MakeWaveTool(),     MakeAntennaTool(),
           MakeEirpTool(),       MakeLinkTool(),  MakeNoiseTool(),    MakeCascadeTool(),
-          MakePadTool()};
+          MakePadTool(),        MakeSparamTool()};
 }
 
 ResultName ToResultName(const RowName& row) {

@@ -1,8 +1,8 @@
 // The tools of the toolbox, in the order of its list: Reflection and power, Load impedance,
 // Mismatch uncertainty, Adding levels, Gain or loss, Field strength, Wavelength, Antenna
 // factor, EIRP and field, Path loss, Noise and sensitivity, Cascaded stages and Attenuator
-// pads. Each is a page over one calculator of calculators/, through an adapter of its panel
-// interface.
+// pads; each a page over one calculator of calculators/, through an adapter of its panel
+// interface. Then S-parameter file, which shows what sweeps/ evaluates of Touchstone files.
 #pragma once
 
 #include <QStringList>
@@ -29,8 +29,9 @@ enum Tool : int {
   kNoiseTool,
   kCascadeTool,
   kPadTool,
+  kSparamTool,
 };
-inline constexpr int kToolCount = 13;
+inline constexpr int kToolCount = 14;
 
 // Fills the name lists the calculators show and builds the pages; the window owns them.
 std::vector<ToolPage*> MakeTools();
@@ -48,6 +49,7 @@ ToolPage* MakeLinkTool();
 ToolPage* MakeNoiseTool();
 ToolPage* MakeCascadeTool();
 ToolPage* MakePadTool();
+ToolPage* MakeSparamTool();
 
 // Helpers the tools share.
 ResultName ToResultName(const RowName& row);
