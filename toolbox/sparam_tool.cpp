@@ -7,13 +7,16 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSaveFile>
+#include <QSvgGenerator>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 #include "arithmetic/number_text.h"
+#include "charts/chart_description.h"
 #include "entry/number_words.h"
 #include "sweeps/sweep_summary.h"
 #include "sweeps/sweep_table.h"
@@ -27,8 +30,18 @@ namespace {
 const QString kMarkerKey = QStringLiteral("marker");
 const QString kBandFromKey = QStringLiteral("bandFrom");
 const QString kBandToKey = QStringLiteral("bandTo");
+const QString kShowsKey = QStringLiteral("shows");
+const QString kAxisKey = QStringLiteral("axis");
 const QString kRecentKey = QStringLiteral("recent");
 const QString kParametersKey = QStringLiteral("parameters");
+
+constexpr QSize kSvgSize(800, 450);
+constexpr QSize kPngSize(1600, 900);
+
+// What the chart can show, in the order of its list, with the value axis's title.
+constexpr std::array kChartQuantities{sweeps::Quantity::kDecibels, sweeps::Quantity::kDegrees,
+                                      sweeps::Quantity::kVswr, sweeps::Quantity::kGroupDelay};
+constexpr std::array kChartAxisTitles{"|S| [dB]", "angle [deg]", "VSWR", "group delay [s]"};
 
 // The files' colours, told apart also by those who confuse red and green.
 const std::array kFileColours{QColor(0, 80, 200),  QColor(215, 115, 0),   QColor(0, 135, 60),
@@ -65,7 +78,9 @@ SparamTool::SparamTool()
       exportCsv_(new QPushButton(tr("Export csv…"), this)),
       fileBox_(new QWidget(this)),
       parameterBox_(new QWidget(this)),
-      summary_(new QLabel(this)) {
+      summary_(new QLabel(this)),
+      plot_(new SweepChart(this)),
+      saveChart_(new QPushButton(tr("Save chart…"), this)) {
   setAcceptDrops(true);
   open_->setAccessibleName(tr("Open a Touchstone file"));
   recentButton_->setText(tr("Recent"));
@@ -93,6 +108,9 @@ SparamTool::SparamTool()
   parameterBox_->layout()->setContentsMargins(0, 0, 0, 0);
   AddBlock(parameterBox_);
 
+  AddChoice(kShowsKey, tr("Chart shows"),
+            {tr("|S| in dB"), tr("Angle"), tr("VSWR"), tr("Group delay")}, 0);
+  AddChoice(kAxisKey, tr("Frequency axis"), {tr("Linear"), tr("Logarithmic")}, 0);
   AddEntry({kMarkerKey, tr("Marker frequency"), {}, {}});
   AddEntry({kBandFromKey, tr("Summary from"), {}, {}});
   AddEntry({kBandToKey, tr("Summary to"), {}, {}});
@@ -100,6 +118,24 @@ SparamTool::SparamTool()
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   summary_->setTextFormat(Qt::PlainText);
   AddBlock(summary_);
+  saveChart_->setAccessibleName(tr("Save the chart as SVG or PNG"));
+  connect(saveChart_, &QPushButton::clicked, this, &SparamTool::SaveChartAsked);
+  auto* chartBlock = new QWidget(this);
+  auto* chartColumn = new QVBoxLayout(chartBlock);
+  chartColumn->setContentsMargins(0, 0, 0, 0);
+  chartColumn->addWidget(plot_, 1);
+  chartColumn->addWidget(saveChart_, 0, Qt::AlignRight);
+  AddBlock(chartBlock);
+  plot_->SetStepListener([this](int step) { StepMarker(step); });
+  plot_->SetPickListener([this](double frequency) {
+    if (const NetworkFile* file = MarkerFile()) {
+      const std::vector<long double>& frequencies = file->data->frequencies;
+      Entry(kMarkerKey)
+          .Field()
+          ->setText(
+              FrequencyText(frequencies[sweeps::NearestFrequencyIndex(frequencies, frequency)]));
+    }
+  });
 
   SetResults({});
   ShowFiles();
@@ -238,7 +274,57 @@ ActionOutcome SparamTool::Calculate(PageFields& fields) {
   return outcome;
 }
 
-void SparamTool::ShowExtras() {}
+void SparamTool::ShowExtras() {
+  const std::vector<int> drawn{traceGeneration_, Choice(kShowsKey)->currentIndex(),
+                               Choice(kAxisKey)->currentIndex()};
+  if (drawn != tracesDrawn_) {
+    tracesDrawn_ = drawn;
+    ShowTraces();
+  }
+  const std::optional<long double> marker = MarkerFrequency();
+  plot_->SetMarker(marker ? std::optional<double>(static_cast<double>(*marker)) : std::nullopt);
+}
+
+void SparamTool::ShowTraces() {
+  const auto chosen = static_cast<std::size_t>(Choice(kShowsKey)->currentIndex());
+  const sweeps::Quantity quantity = kChartQuantities.at(chosen);
+  charts::LogFrequencyChart chart;
+  chart.valueAxisTitle = kChartAxisTitles.at(chosen);
+  const auto shownFiles = std::count_if(
+      files_.begin(), files_.end(), [](const NetworkFile& file) { return file.sweep != nullptr; });
+  double lowest = std::numeric_limits<double>::infinity();
+  double highest = -lowest;
+  sweeps::SweepPoint point;
+  for (const NetworkFile& file : files_) {
+    if (!file.sweep) continue;
+    const std::vector<sweeps::SweepColumn> columns = sweeps::SweepColumns(file.sweep->Parameters());
+    const std::size_t first = chart.lines.size();
+    std::vector<std::size_t> shown;  // the columns drawn
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (columns[i].quantity != quantity) continue;
+      shown.push_back(i);
+      std::string name = columns[i].header.substr(0, columns[i].header.find(' '));
+      if (shownFiles > 1) name = file.Name().toStdString() + ' ' + name;
+      chart.lines.push_back({name, charts::LineRole::kTrace, {}});
+      chart.lines.back().points.reserve(file.sweep->PointCount());
+    }
+    if (shown.empty()) continue;
+    for (std::size_t k = 0; k < file.sweep->PointCount(); ++k) {
+      file.sweep->Evaluate(k, point);
+      const auto frequency = static_cast<double>(point.frequency);
+      lowest = std::min(lowest, frequency);
+      highest = std::max(highest, frequency);
+      for (std::size_t n = 0; n < shown.size(); ++n)
+        chart.lines[first + n].points.push_back(
+            {frequency, point.values[shown[n]].value_or(std::numeric_limits<double>::quiet_NaN())});
+    }
+  }
+  const bool linear = Choice(kAxisKey)->currentIndex() == 0;
+  std::optional<charts::ChartView> view;
+  if (lowest < highest && (linear || lowest > 0))
+    view = charts::ChartView{lowest, highest, std::nullopt, std::nullopt, linear};
+  plot_->SetChart(std::move(chart), view);
+}
 
 void SparamTool::ShowSummary(const ResultFormat& numbers) {
   const std::optional<long double> from = TypedFrequency(kBandFromKey);
@@ -354,6 +440,7 @@ void SparamTool::ShowRecentFiles() {
 }
 
 void SparamTool::ParametersChanged() {
+  ++traceGeneration_;
   const std::vector<sweeps::Parameter> shown = ShownParameters();
   for (NetworkFile& file : files_)
     file.ShowParameters(shown);
@@ -408,6 +495,40 @@ void SparamTool::ExportCsvAsked() {
   if (const std::optional<QString> error = ExportCsv(file)) ShowFailure(*error);
 }
 
+std::optional<QString> SparamTool::SaveChart(const QString& path) {
+  const std::optional<charts::ChartFormat> format = charts::ChartFormatOf(path.toStdString());
+  if (!format) return tr("%1: the name ends neither in .svg nor in .png").arg(path);
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly)) return tr("%1: %2").arg(path, out.errorString());
+  if (*format == charts::ChartFormat::kSvg) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&out);
+    svg.setSize(kSvgSize);
+    svg.setViewBox(QRect(QPoint(0, 0), kSvgSize));
+    QPainter painter(&svg);
+    plot_->Render(painter, QRectF(QPointF(0, 0), kSvgSize));
+  } else {
+    QImage image(kPngSize, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    plot_->Render(painter, QRectF(QPointF(0, 0), kPngSize));
+    painter.end();
+    if (!image.save(&out, "PNG")) return tr("%1: the picture could not be written").arg(path);
+  }
+  if (!out.commit()) return tr("%1: %2").arg(path, out.errorString());
+  return std::nullopt;
+}
+
+void SparamTool::SaveChartAsked() {
+  const QString svg = tr("SVG drawing (*.svg)");
+  const QString png = tr("PNG picture (*.png)");
+  QString format = svg;
+  QString file = QFileDialog::getSaveFileName(this, tr("Save the chart"), tr("sparam-chart.svg"),
+                                              svg + ";;" + png, &format);
+  if (file.isEmpty()) return;
+  if (QFileInfo(file).suffix().isEmpty()) file += format == png ? ".png" : ".svg";
+  if (const std::optional<QString> error = SaveChart(file)) ShowFailure(*error);
+}
+
 void SparamTool::SaveTo(QSettings& settings) const {
   ToolPage::SaveTo(settings);
   settings.beginGroup(Key());
@@ -436,6 +557,8 @@ std::vector<QWidget*> SparamTool::FocusOrder() const {
     order.push_back(box);
   for (QWidget* widget : ToolPage::FocusOrder())
     order.push_back(widget);
+  order.push_back(plot_);
+  order.push_back(saveChart_);
   return order;
 }
 

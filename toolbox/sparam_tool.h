@@ -21,6 +21,7 @@
 #include "arithmetic/number_text.h"
 #include "sweeps/sparameter_sweep.h"
 #include "toolbox/network_files.h"
+#include "toolbox/sweep_chart.h"
 #include "toolbox/tool_page.h"
 
 namespace ombrix::toolbox {
@@ -52,6 +53,11 @@ class SparamTool : public ToolPage {
   QPushButton* OpenButton() const { return open_; }
   QToolButton* RecentButton() const { return recentButton_; }
   QLabel* SummaryText() const { return summary_; }
+  SweepChart& Plot() const { return *plot_; }
+
+  // The chart with its marker as an 800 × 450 SVG or a 1600 × 900 PNG, by the file's
+  // extension; what went wrong, or nothing.
+  std::optional<QString> SaveChart(const QString& path);
 
   // The first file as `ombrix sparam --format csv` writes it at the page's digits; what went
   // wrong, or nothing.
@@ -71,6 +77,9 @@ class SparamTool : public ToolPage {
  private:
   void OpenAsked();
   void ExportCsvAsked();
+  void SaveChartAsked();
+  // Draws the chosen quantity of every shown parameter of every file.
+  void ShowTraces();
   void ShowFiles();
   void ShowParameterBoxes();
   void ShowRecentFiles();
@@ -92,6 +101,10 @@ class SparamTool : public ToolPage {
   QWidget* parameterBox_;
   std::vector<QCheckBox*> parameterBoxes_;
   QLabel* summary_;
+  SweepChart* plot_;
+  QPushButton* saveChart_;
+  int traceGeneration_ = 0;       // counts the changes of files and parameters
+  std::vector<int> tracesDrawn_;  // the generation and choices the chart shows
   int digits_ = kDefaultDigits;
 };
 

@@ -5,8 +5,11 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -103,16 +106,34 @@ TEST_F(SparamToolTest, ShowsOnlyTheChosenParameters) {
   EXPECT_EQ(page.Results().RowCount(), 5);  // the frequency and S21's four quantities
 }
 
-TEST_F(SparamToolTest, StepsTheMarkerThroughTheFilesFrequencies) {
+TEST_F(SparamToolTest, MovesTheMarkerByTheArrowKeysAndTheMouseOnTheChart) {
   SparamTool& page = Page();
   page.OpenFile(Write("amp.s2p", kAmplifier));
-  page.StepMarker(+1);
+  SweepChart& chart = page.Plot();
+  chart.setFocus();
+  QTest::keyClick(&chart, Qt::Key_Right);
   EXPECT_EQ(Shown(page, "frequency [Hz]"), "2000000000");
-  page.StepMarker(+1);
-  page.StepMarker(+1);  // stays at the last
+  QTest::keyClick(&chart, Qt::Key_Right);
+  QTest::keyClick(&chart, Qt::Key_Right);  // stays at the last
   EXPECT_EQ(Shown(page, "frequency [Hz]"), "3000000000");
-  page.StepMarker(-1);
+  QTest::keyClick(&chart, Qt::Key_Left);
   EXPECT_EQ(Shown(page, "S11 VSWR"), "1.500");
+  EXPECT_EQ(chart.Marker(), 2e9);
+
+  // The linear axis runs from 1 to 3 GHz across the plot: a click at a quarter of it, 1.5 GHz,
+  // takes the lower of the two nearest; at 85 %, 2.7 GHz, the third.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+  chart.repaint();
+  ASSERT_TRUE(chart.Frame().has_value());
+  const QRectF plot = chart.Frame()->plot;
+  const auto at = [&plot](double share) {
+    return QPoint(static_cast<int>(plot.left() + share * plot.width()),
+                  static_cast<int>(plot.center().y()));
+  };
+  QTest::mouseClick(&chart, Qt::LeftButton, {}, at(0.25));
+  EXPECT_EQ(Shown(page, "frequency [Hz]"), "1000000000");
+  QTest::mouseClick(&chart, Qt::LeftButton, {}, at(0.85));
+  EXPECT_EQ(Shown(page, "frequency [Hz]"), "3000000000");
 }
 
 TEST_F(SparamToolTest, SaysWhyAFileCannotBeReadAndKeepsTheOthers) {
@@ -138,8 +159,16 @@ TEST_F(SparamToolTest, OverlaysFilesEachInRowsOfItsOwn) {
   EXPECT_EQ(Shown(page, "S11 VSWR (amp.s2p)"), "1.500");
   EXPECT_EQ(Shown(page, "S21 [dB] (pad.s2p)"), "-6.021");
   EXPECT_EQ(Shown(page, "S11 VSWR (pad.s2p)"), "1.000");
+  // Every shown parameter of each file is a trace of its own.
+  std::vector<std::string> traces;
+  for (const charts::ChartLine& line : page.Plot().Chart().lines)
+    traces.push_back(line.name);
+  EXPECT_EQ(traces,
+            (std::vector<std::string>{"amp.s2p S11", "amp.s2p S12", "amp.s2p S21", "amp.s2p S22",
+                                      "pad.s2p S11", "pad.s2p S12", "pad.s2p S21", "pad.s2p S22"}));
   page.CloseFile(0);
   EXPECT_EQ(Shown(page, "S21 [dB]"), "-6.021");
+  EXPECT_EQ(page.Plot().Chart().lines.size(), 4u);
 }
 
 TEST_F(SparamToolTest, RemembersTheRecentFiles) {
@@ -168,6 +197,18 @@ TEST_F(SparamToolTest, ExportsTheTableAsTheCommandLineWritesIt) {
             "frequency [Hz],S21 magnitude,S21 [dB],S21 angle [deg],S21 group delay [s]\r\n"
             "1000000000,0.5000,-6.021,0,0\r\n"
             "2000000000,0.5000,-6.021,0,0\r\n");
+}
+
+TEST_F(SparamToolTest, SavesTheChartAsSvgAndPng) {
+  SparamTool& page = Page();
+  page.OpenFile(Write("amp.s2p", kAmplifier));
+  EXPECT_EQ(page.SaveChart(files_.filePath("chart.svg")), std::nullopt);
+  EXPECT_EQ(page.SaveChart(files_.filePath("chart.png")), std::nullopt);
+  EXPECT_TRUE(QImage(files_.filePath("chart.png")).size() == QSize(1600, 900));
+  QFile svg(files_.filePath("chart.svg"));
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(svg.readAll().contains("<svg"));
+  EXPECT_NE(page.SaveChart(files_.filePath("chart.txt")), std::nullopt);
 }
 
 TEST_F(SparamToolTest, GivesEveryValueToAScreenReader) {
