@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <numbers>
 #include <string>
 
 #include "arithmetic/number_text.h"
@@ -80,6 +81,7 @@ SparamTool::SparamTool()
       parameterBox_(new QWidget(this)),
       summary_(new QLabel(this)),
       plot_(new SweepChart(this)),
+      smith_(new SmithChart(this)),
       saveChart_(new QPushButton(tr("Save chart…"), this)) {
   setAcceptDrops(true);
   open_->setAccessibleName(tr("Open a Touchstone file"));
@@ -123,7 +125,10 @@ SparamTool::SparamTool()
   auto* chartBlock = new QWidget(this);
   auto* chartColumn = new QVBoxLayout(chartBlock);
   chartColumn->setContentsMargins(0, 0, 0, 0);
-  chartColumn->addWidget(plot_, 1);
+  auto* charts = new QHBoxLayout;
+  charts->addWidget(plot_, 3);
+  charts->addWidget(smith_, 2);
+  chartColumn->addLayout(charts, 1);
   chartColumn->addWidget(saveChart_, 0, Qt::AlignRight);
   AddBlock(chartBlock);
   plot_->SetStepListener([this](int step) { StepMarker(step); });
@@ -283,6 +288,14 @@ void SparamTool::ShowExtras() {
   }
   const std::optional<long double> marker = MarkerFrequency();
   plot_->SetMarker(marker ? std::optional<double>(static_cast<double>(*marker)) : std::nullopt);
+  std::vector<SmithTrace> traces;
+  for (const auto& [index, points] : reflections_) {
+    traces.push_back({FileColour(index), points, std::nullopt});
+    if (marker)
+      traces.back().marker =
+          points[sweeps::NearestFrequencyIndex(files_[index].data->frequencies, *marker)];
+  }
+  smith_->SetTraces(std::move(traces));
 }
 
 void SparamTool::ShowTraces() {
@@ -292,12 +305,25 @@ void SparamTool::ShowTraces() {
   chart.valueAxisTitle = kChartAxisTitles.at(chosen);
   const auto shownFiles = std::count_if(
       files_.begin(), files_.end(), [](const NetworkFile& file) { return file.sweep != nullptr; });
+  reflections_.clear();
   double lowest = std::numeric_limits<double>::infinity();
   double highest = -lowest;
   sweeps::SweepPoint point;
-  for (const NetworkFile& file : files_) {
+  for (std::size_t index = 0; index < files_.size(); ++index) {
+    const NetworkFile& file = files_[index];
     if (!file.sweep) continue;
     const std::vector<sweeps::SweepColumn> columns = sweeps::SweepColumns(file.sweep->Parameters());
+    // Each reflection's magnitude, which its angle follows, for the Smith chart.
+    std::vector<std::size_t> magnitudes;
+    std::size_t column = 0;
+    for (const sweeps::Parameter parameter : file.sweep->Parameters()) {
+      if (parameter.IsReflection()) {
+        magnitudes.push_back(column);
+        reflections_.push_back({index, {}});
+      }
+      column += sweeps::QuantitiesOf(parameter).size();
+    }
+    const std::size_t firstReflection = reflections_.size() - magnitudes.size();
     const std::size_t first = chart.lines.size();
     std::vector<std::size_t> shown;  // the columns drawn
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -308,9 +334,15 @@ void SparamTool::ShowTraces() {
       chart.lines.push_back({name, charts::LineRole::kTrace, {}});
       chart.lines.back().points.reserve(file.sweep->PointCount());
     }
-    if (shown.empty()) continue;
     for (std::size_t k = 0; k < file.sweep->PointCount(); ++k) {
       file.sweep->Evaluate(k, point);
+      for (std::size_t n = 0; n < magnitudes.size(); ++n) {
+        // The drawing's Γ from the magnitude and angle in degrees the sweep gives.
+        const double magnitude = point.values[magnitudes[n]].value_or(0);
+        const double degrees = point.values[magnitudes[n] + 2].value_or(0);
+        reflections_[firstReflection + n].second.push_back(
+            std::polar(magnitude, degrees * std::numbers::pi / 180));
+      }
       const auto frequency = static_cast<double>(point.frequency);
       lowest = std::min(lowest, frequency);
       highest = std::max(highest, frequency);

@@ -15,12 +15,15 @@
 #include <QSettings>
 #include <QStringList>
 #include <QToolButton>
+#include <complex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "arithmetic/number_text.h"
 #include "sweeps/sparameter_sweep.h"
 #include "toolbox/network_files.h"
+#include "toolbox/smith_chart.h"
 #include "toolbox/sweep_chart.h"
 #include "toolbox/tool_page.h"
 
@@ -54,6 +57,7 @@ class SparamTool : public ToolPage {
   QToolButton* RecentButton() const { return recentButton_; }
   QLabel* SummaryText() const { return summary_; }
   SweepChart& Plot() const { return *plot_; }
+  SmithChart& Smith() const { return *smith_; }
 
   // The chart with its marker as an 800 × 450 SVG or a 1600 × 900 PNG, by the file's
   // extension; what went wrong, or nothing.
@@ -102,6 +106,9 @@ class SparamTool : public ToolPage {
   std::vector<QCheckBox*> parameterBoxes_;
   QLabel* summary_;
   SweepChart* plot_;
+  SmithChart* smith_;
+  // Each reflection shown on the Smith chart: its file's index and its points' Γ.
+  std::vector<std::pair<std::size_t, std::vector<std::complex<double>>>> reflections_;
   QPushButton* saveChart_;
   int traceGeneration_ = 0;       // counts the changes of files and parameters
   std::vector<int> tracesDrawn_;  // the generation and choices the chart shows

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
+#include <complex>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,19 @@ TEST_F(SparamToolTest, ExportsTheTableAsTheCommandLineWritesIt) {
             "frequency [Hz],S21 magnitude,S21 [dB],S21 angle [deg],S21 group delay [s]\r\n"
             "1000000000,0.5000,-6.021,0,0\r\n"
             "2000000000,0.5000,-6.021,0,0\r\n");
+}
+
+// S11 runs 0.5∠0, 0.2∠0, 0.2∠0 and S22 stays at 0.1∠0; the marker's point follows it.
+TEST_F(SparamToolTest, DrawsEachReflectionOnTheSmithChart) {
+  SparamTool& page = Page();
+  page.OpenFile(Write("amp.s2p", kAmplifier));
+  const std::vector<SmithTrace>& traces = page.Smith().Traces();
+  ASSERT_EQ(traces.size(), 2u);
+  EXPECT_EQ(traces[0].points, (std::vector<std::complex<double>>{{0.5, 0}, {0.2, 0}, {0.2, 0}}));
+  EXPECT_EQ(traces[0].marker, std::complex<double>(0.5, 0));
+  EXPECT_EQ(traces[1].marker, std::complex<double>(0.1, 0));
+  Type(page, "marker", "3 GHz");
+  EXPECT_EQ(page.Smith().Traces()[0].marker, std::complex<double>(0.2, 0));
 }
 
 TEST_F(SparamToolTest, SavesTheChartAsSvgAndPng) {
