@@ -233,11 +233,16 @@ class ChartDrawing {
                           : FrequencyRange(chart)),
         values_(view && view->leastValue && view->greatestValue
                     ? Range{*view->leastValue, *view->greatestValue}
-                    : ValueRange(chart, frequencies_)) {}
+                    : ValueRange(chart, frequencies_)),
+        linearFrequency_(view && view->linearFrequency) {}
 
   ChartFrame Frame() const {
-    return {plot_, frequencyAxis_->Lowest(), frequencyAxis_->Highest(), valueAxis_->Lowest(),
-            valueAxis_->Highest()};
+    return {plot_,
+            frequencyAxis_->Lowest(),
+            frequencyAxis_->Highest(),
+            valueAxis_->Lowest(),
+            valueAxis_->Highest(),
+            frequencyAxis_->Linear()};
   }
 
   void Draw() {
@@ -284,14 +289,15 @@ class ChartDrawing {
         padding;
     const double bottom = std::max(top + 1, bounds_.bottom() - below);
     plot_ = QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), bottom));
-    frequencyAxis_.emplace(frequencies_.low, frequencies_.high, plot_.left(), plot_.right());
+    frequencyAxis_.emplace(frequencies_.low, frequencies_.high, plot_.left(), plot_.right(),
+                           linearFrequency_);
     valueAxis_.emplace(ValueAxis::Spanning(values_.low, values_.high, plot_.bottom(), plot_.top()));
   }
 
   void DrawGrid() {
     painter_.setBrush(Qt::NoBrush);
     for (const FrequencyTick& tick : frequencyAxis_->Ticks()) {
-      const bool decade = tick.mantissa == 1;
+      const bool decade = tick.mantissa == 1 || frequencyAxis_->Linear();
       const double x = frequencyAxis_->X(tick.frequency);
       painter_.setPen(QPen(decade ? kMajorGrid : kMinorGrid, Scaled(decade ? 0.8 : 0.6)));
       painter_.drawLine(QPointF(x, plot_.top()), QPointF(x, plot_.bottom()));
@@ -500,6 +506,7 @@ class ChartDrawing {
   Range values_;
   QRectF plot_;
   std::vector<std::vector<LegendEntry>> legend_;
+  bool linearFrequency_;
   std::optional<FrequencyAxis> frequencyAxis_;
   std::optional<ValueAxis> valueAxis_;
 };
@@ -512,7 +519,16 @@ QString ChartFace() {
 
 double ChartFrame::FrequencyAt(double x) const {
   const double share = (x - plot.left()) / plot.width();
+  if (linearFrequency) return lowestFrequency + share * (highestFrequency - lowestFrequency);
   return lowestFrequency * std::pow(highestFrequency / lowestFrequency, share);
+}
+
+double ChartFrame::X(double frequency) const {
+  const double share =
+      linearFrequency
+          ? (frequency - lowestFrequency) / (highestFrequency - lowestFrequency)
+          : std::log(frequency / lowestFrequency) / std::log(highestFrequency / lowestFrequency);
+  return plot.left() + share * plot.width();
 }
 
 double ChartFrame::ValueAt(double y) const {

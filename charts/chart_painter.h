@@ -29,6 +29,7 @@ struct ChartView {
   double highestFrequency;
   std::optional<double> leastValue = std::nullopt;
   std::optional<double> greatestValue = std::nullopt;
+  bool linearFrequency = false;  // a linear frequency axis instead of the logarithmic one
 };
 
 // Where a drawing put its plot and what its axes span, to tell what lies under a pixel.
@@ -38,8 +39,10 @@ struct ChartFrame {
   double highestFrequency;
   double lowestValue;  // at the plot's bottom
   double highestValue;
+  bool linearFrequency = false;
 
   double FrequencyAt(double x) const;
+  double X(double frequency) const;
   double ValueAt(double y) const;
 };
 

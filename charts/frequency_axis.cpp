@@ -10,6 +10,8 @@ namespace {
 
 // A tick lies on the axis when it is within this fraction of the axis's ends.
 constexpr double kEndTolerance = 1e-9;
+// A linear axis has at most this many steps.
+constexpr double kLinearSteps = 10;
 
 // The mantissas labelled, from the sparsest set to the fullest.
 const std::vector<std::vector<int>> kLabelledMantissas{
@@ -54,24 +56,49 @@ AxisLabel EndLabel(double frequency, double position) {
 
 }  // namespace
 
-FrequencyAxis::FrequencyAxis(double lowest, double highest, double left, double right)
+FrequencyAxis::FrequencyAxis(double lowest, double highest, double left, double right, bool linear)
     : lowest_(lowest),
       highest_(highest),
       left_(left),
       right_(right),
+      linear_(linear),
       logLowest_(std::log10(lowest)),
-      pixelsPerDecade_((right - left) / (std::log10(highest) - std::log10(lowest))) {}
+      pixelsPerDecade_((right - left) / (std::log10(highest) - std::log10(lowest))),
+      pixelsPerHertz_((right - left) / (highest - lowest)) {
+  // The least step of 1, 2 or 5 times a power of ten that leaves at most ten steps.
+  const double least = (highest - lowest) / kLinearSteps;
+  stepExponent_ = static_cast<int>(std::floor(std::log10(least)));
+  for (const int mantissa : {1, 2, 5, 10}) {
+    stepMantissa_ = mantissa;
+    if (mantissa * std::pow(10.0, stepExponent_) >= least * (1 - kEndTolerance)) break;
+  }
+  if (stepMantissa_ == 10) {
+    stepMantissa_ = 1;
+    ++stepExponent_;
+  }
+}
 
 double FrequencyAxis::X(double frequency) const {
+  if (linear_) return left_ + (frequency - lowest_) * pixelsPerHertz_;
   return left_ + (std::log10(frequency) - logLowest_) * pixelsPerDecade_;
 }
 
 double FrequencyAxis::FrequencyAt(double x) const {
+  if (linear_) return lowest_ + (x - left_) / pixelsPerHertz_;
   return std::pow(10.0, logLowest_ + (x - left_) / pixelsPerDecade_);
 }
 
 std::vector<FrequencyTick> FrequencyAxis::Ticks() const {
   std::vector<FrequencyTick> ticks;
+  if (linear_) {
+    const double scale = std::pow(10.0, stepExponent_);
+    const double step = stepMantissa_ * scale;
+    const auto first = static_cast<long long>(std::ceil(lowest_ / step * (1 - kEndTolerance)));
+    const auto last = static_cast<long long>(std::floor(highest_ / step * (1 + kEndTolerance)));
+    for (long long count = first; count <= last; ++count)
+      ticks.push_back({count * stepMantissa_, stepExponent_, count * step});
+    return ticks;
+  }
   const int first = static_cast<int>(std::floor(std::log10(lowest_)));
   const int last = static_cast<int>(std::floor(std::log10(highest_)));
   for (int exponent = first; exponent <= last; ++exponent) {
@@ -88,6 +115,17 @@ std::vector<FrequencyTick> FrequencyAxis::Ticks() const {
 std::vector<AxisLabel> FrequencyAxis::Labels(
     const std::function<double(const std::string&)>& textWidth, double gap) const {
   const std::vector<FrequencyTick> ticks = Ticks();
+  if (linear_) {
+    // Every tick where they fit, else every second, fifth, tenth...
+    std::vector<AxisLabel> labels;
+    for (std::size_t stride = 1;; stride = stride == 2 ? 5 : stride * 2) {
+      labels.clear();
+      for (const FrequencyTick& tick : ticks)
+        if (tick.mantissa / stepMantissa_ % static_cast<long long>(stride) == 0)
+          labels.push_back({X(tick.frequency), FrequencyText(tick.mantissa, tick.exponent)});
+      if (!Crowded(labels, textWidth, gap) || labels.size() <= 1) return labels;
+    }
+  }
   const auto labelsOf = [&](const std::vector<int>& mantissas, int decadeStride) {
     std::vector<AxisLabel> labels;
     for (const FrequencyTick& tick : ticks) {

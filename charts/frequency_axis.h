@@ -4,6 +4,9 @@
 //
 //   axis.X(150e3) == 0    axis.X(1e6) ≈ 358.1    axis.X(30e6) == 1000
 //   labels "200 kHz", "300 kHz", "500 kHz", "1 MHz", ... "30 MHz" where they fit
+//
+// A linear axis, as an S-parameter sweep is drawn, has its ticks at round steps of 1, 2 or 5
+// times a power of ten: over 1 to 3 GHz "1 GHz", "1.2 GHz", ... "3 GHz".
 #pragma once
 
 #include <functional>
@@ -12,9 +15,10 @@
 
 namespace ombrix::charts {
 
-// mantissa × 10^exponent Hz, mantissa 1 to 9; a decade when the mantissa is 1.
+// mantissa × 10^exponent Hz, mantissa 1 to 9; a decade when the mantissa is 1. On a linear
+// axis every tick is a step, a multiple of the step's mantissa, and counts as a decade.
 struct FrequencyTick {
-  int mantissa;
+  long long mantissa;
   int exponent;
   double frequency;
 };
@@ -27,7 +31,7 @@ struct AxisLabel {
 class FrequencyAxis {
  public:
   // lowest < highest, both positive and finite.
-  FrequencyAxis(double lowest, double highest, double left, double right);
+  FrequencyAxis(double lowest, double highest, double left, double right, bool linear = false);
 
   double Lowest() const { return lowest_; }
   double Highest() const { return highest_; }
@@ -37,6 +41,7 @@ class FrequencyAxis {
   double FrequencyAt(double x) const;  // the inverse of X
 
   std::vector<FrequencyTick> Ticks() const;
+  bool Linear() const { return linear_; }
 
   // The labelled ticks: the richest of the sets {1}, {1, 2, 5}, {1, 2, 3, 5} and 1 to 9 times
   // each decade (with decades skipped where even they crowd) whose labels, `textWidth` wide
@@ -50,8 +55,12 @@ class FrequencyAxis {
   double highest_;
   double left_;
   double right_;
+  bool linear_;
   double logLowest_;
   double pixelsPerDecade_;
+  double pixelsPerHertz_;
+  int stepMantissa_ = 1;  // a linear axis's step is stepMantissa_ × 10^stepExponent_ Hz
+  int stepExponent_ = 0;
 };
 
 }  // namespace ombrix::charts

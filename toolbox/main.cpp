@@ -1,8 +1,16 @@
 // Harnwick Ombrix Toolbox: configures the floating-point unit, starts the toolkit's
 // application object (its message boxes say when a chart cannot be saved) and shows the
-// toolbox window, with its settings in the user's configuration folder.
+// toolbox window, with its settings in the user's configuration folder. Touchstone files named
+// on the command line open on the S-parameter page:
+//
+//   harnwick-ombrix-toolbox amp.s2p filter.s2p
+#include <QCoreApplication>
+#include <QStringList>
+
 #include "arithmetic/float_model.h"
+#include "toolbox/sparam_tool.h"
 #include "toolbox/toolbox_window.h"
+#include "toolbox/tools.h"
 #include "toolkit/application.h"
 
 int main() {
@@ -11,6 +19,14 @@ int main() {
   application.SetTitle("Harnwick Ombrix Toolbox");
   application.SetDesktopFileName("org.harnwick.ombrix.toolbox");
   ombrix::toolbox::ToolboxWindow window(ombrix::toolbox::ToolboxWindow::DefaultSettingsFile());
+  const QStringList files = QCoreApplication::arguments().mid(1);
+  if (!files.isEmpty()) {
+    auto& page =
+        static_cast<ombrix::toolbox::SparamTool&>(window.Page(ombrix::toolbox::kSparamTool));
+    for (const QString& file : files)
+      page.OpenFile(file);
+    window.ChooseTool(ombrix::toolbox::kSparamTool);
+  }
   window.show();
   return application.Run();
 }

@@ -4,9 +4,11 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QSvgGenerator>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace ombrix::toolbox {
 namespace {
@@ -116,6 +118,11 @@ void SmithChart::SetReflection(std::optional<std::complex<double>> gamma, bool p
   update();
 }
 
+void SmithChart::SetTraces(std::vector<SmithTrace> traces) {
+  traces_ = std::move(traces);
+  update();
+}
+
 QRectF SmithChart::UnitCircle(const QRectF& bounds) const {
   const qreal side = std::min(bounds.width(), bounds.height());
   // Room for a reactance label beside the rim: about four characters and a half.
@@ -134,6 +141,19 @@ void SmithChart::Render(QPainter& painter, const QRectF& bounds) const {
   DrawGrid(painter, plane);
   DrawLabels(painter, plane);
 
+  for (const SmithTrace& trace : traces_) {
+    QPolygonF line;
+    line.reserve(static_cast<qsizetype>(trace.points.size()));
+    for (const std::complex<double>& gamma : trace.points)
+      line << plane.At(gamma);
+    painter.setPen(QPen(trace.colour, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(line);
+    if (trace.marker) {
+      painter.setPen(QPen(kPointColour, 1.5));
+      painter.drawEllipse(plane.At(*trace.marker), kPointRadius, kPointRadius);
+    }
+  }
   if (gamma_) {
     painter.setPen(QPen(kVswrCircleColour, 1.5, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);

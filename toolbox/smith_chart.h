@@ -1,10 +1,11 @@
 // The Smith chart of the reflection tools: the normalised impedance chart with labelled
 // circles of constant resistance and reactance, the reflection coefficient Γ as a point and
-// the circle of its VSWR. Painted with QPainter at the screen's own pixel density, and saved
-// as SVG or PNG.
+// the circle of its VSWR; or reflections over a sweep as traces, each with its marker's point.
+// Painted with QPainter at the screen's own pixel density, and saved as SVG or PNG.
 //
 //   SetReflection(std::complex<double>(0.2, 0.4))    the point of 50 + j50 Ω at 50 Ω
 //   SetReflection(std::nullopt)                      no point and no circle
+//   SetTraces({{colour, sweepOfS11, sweepOfS11[k]}})   S11 over frequency, marked at point k
 #pragma once
 
 #include <QColor>
@@ -14,8 +15,16 @@
 #include <QWidget>
 #include <complex>
 #include <optional>
+#include <vector>
 
 namespace ombrix::toolbox {
+
+// Γ over a sweep, drawn point to point in `colour`, with the marker's point on it.
+struct SmithTrace {
+  QColor colour;
+  std::vector<std::complex<double>> points;
+  std::optional<std::complex<double>> marker;
+};
 
 class SmithChart : public QWidget {
  public:
@@ -29,6 +38,8 @@ class SmithChart : public QWidget {
   // `phaseKnown` false, which the chart says in its caption.
   void SetReflection(std::optional<std::complex<double>> gamma, bool phaseKnown = true);
   std::optional<std::complex<double>> Reflection() const { return gamma_; }
+  void SetTraces(std::vector<SmithTrace> traces);
+  const std::vector<SmithTrace>& Traces() const { return traces_; }
 
   // The square in `bounds` that holds the unit circle, with room for the labels around it.
   QRectF UnitCircle(const QRectF& bounds) const;
@@ -50,6 +61,7 @@ class SmithChart : public QWidget {
  private:
   std::optional<std::complex<double>> gamma_;
   bool phaseKnown_ = true;
+  std::vector<SmithTrace> traces_;
 };
 
 }  // namespace ombrix::toolbox

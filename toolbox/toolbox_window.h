@@ -31,6 +31,7 @@ class ToolboxWindow : public QWidget {
   QLineEdit* ToolFilter() const { return tools_->Filter(); }
   QSpinBox* Digits() const { return digits_; }
   int CurrentTool() const { return tools_->CurrentTool(); }
+  void ChooseTool(int tool) { tools_->ChooseTool(tool); }
   // The page of `tool`, built with its settings and the digits if it has not been yet.
   ToolPage& Page(int tool);
   ToolPage& CurrentPage() { return Page(CurrentTool()); }

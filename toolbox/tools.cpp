@@ -35,6 +35,7 @@ constexpr std::array<ToolEntry, kToolCount> kTools{{
     {ToolGroup::kLevels, QT_TR_NOOP("Cascaded stages"), MakeCascadeTool},
     {ToolGroup::kLevels, QT_TR_NOOP("Attenuator pads"), MakePadTool},
     {ToolGroup::kFiles, QT_TR_NOOP("Scan against a limit"), MakeScanTool},
+    {ToolGroup::kFiles, QT_TR_NOOP("S-parameter file"), MakeSparamTool},
 }};
 static_assert(std::ranges::all_of(kTools,
                                   [](const ToolEntry& entry) {

@@ -38,8 +38,9 @@ enum Tool : int {
   kCascadeTool,
   kPadTool,
   kScanTool,
+  kSparamTool,
 };
-inline constexpr int kToolCount = 14;
+inline constexpr int kToolCount = 15;
 
 // Fills the name lists the calculators show; before the first page is built.
 void PrepareTools();
@@ -62,6 +63,7 @@ ToolPage* MakeNoiseTool();
 ToolPage* MakeCascadeTool();
 ToolPage* MakePadTool();
 ToolPage* MakeScanTool();
+ToolPage* MakeSparamTool();
 
 // Helpers the tools share.
 ResultName ToResultName(const RowName& row);

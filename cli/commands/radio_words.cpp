@@ -8,7 +8,7 @@
 #include "arithmetic/radiated_power.h"
 #include "arithmetic/scaled_units.h"
 #include "cli/command_words.h"
-#include "cli/number_words.h"
+#include "entry/number_words.h"
 #include "cli/unit_names.h"
 
 namespace ombrix::cli {

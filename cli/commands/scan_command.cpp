@@ -11,7 +11,7 @@
 #include "charts/chart_description.h"
 #include "cli/command_words.h"
 #include "cli/commands/level_unit_words.h"
-#include "cli/number_words.h"
+#include "entry/number_words.h"
 #include "cli/scan_run.h"
 #include "sweeps/column_text.h"
 

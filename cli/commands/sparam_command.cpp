@@ -15,7 +15,7 @@
 #include "cli/command_words.h"
 #include "cli/exit_status.h"
 #include "cli/file_errors.h"
-#include "cli/number_words.h"
+#include "entry/number_words.h"
 #include "cli/sweep_points.h"
 #include "cli/sweep_writers.h"
 #include "sweeps/sparameter_sweep.h"

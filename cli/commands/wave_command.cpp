@@ -11,7 +11,7 @@
 #include "cli/command_words.h"
 #include "cli/commands/radio_words.h"
 #include "cli/message_text.h"
-#include "cli/number_words.h"
+#include "entry/number_words.h"
 #include "cli/panel_evaluation.h"
 
 namespace ombrix::cli {

@@ -72,6 +72,23 @@ double SevenPerCharacter(const std::string& text) {
   return 7.0 * static_cast<double>(text.size());
 }
 
+// 1 to 3 GHz over 1000 pixels: 2 GHz halfway, and steps of 0.2 GHz, the least of 1, 2 or 5
+// times a power of ten that leaves at most ten; over 120 pixels only every fifth is labelled.
+TEST(FrequencyAxisTest, ALinearAxisStepsRoundly) {
+  const FrequencyAxis axis(1e9, 3e9, 0, 1000, true);
+  EXPECT_DOUBLE_EQ(axis.X(2e9), 500);
+  EXPECT_DOUBLE_EQ(axis.FrequencyAt(250), 1.5e9);
+  std::vector<std::string> ticks;
+  for (const FrequencyTick& tick : axis.Ticks())
+    ticks.push_back(FrequencyText(tick.mantissa, tick.exponent));
+  EXPECT_THAT(ticks, ElementsAre("1 GHz", "1.2 GHz", "1.4 GHz", "1.6 GHz", "1.8 GHz", "2 GHz",
+                                 "2.2 GHz", "2.4 GHz", "2.6 GHz", "2.8 GHz", "3 GHz"));
+  std::vector<std::string> labels;
+  for (const AxisLabel& label : FrequencyAxis(1e9, 3e9, 0, 120, true).Labels(SevenPerCharacter, 10))
+    labels.push_back(label.text);
+  EXPECT_THAT(labels, ElementsAre("1 GHz", "2 GHz", "3 GHz"));
+}
+
 TEST(FrequencyAxisTest, LabelsNeverMeetOnAnyAxis) {
   struct Case {
     double lowest;

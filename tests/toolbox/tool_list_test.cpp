@@ -55,7 +55,8 @@ TEST_F(ToolListTest, ShowsEachToolUnderItsGroupAndNoEmptyGroup) {
                                       "  EIRP and field",
                                       "  Path loss",
                                       "Files",
-                                      "  Scan against a limit"};
+                                      "  Scan against a limit",
+                                      "  S-parameter file"};
   EXPECT_EQ(ShownRows(*window_->ToolList()), expected);
   EXPECT_EQ(window_->ToolFilter()->placeholderText(), "Filter tools");
 }

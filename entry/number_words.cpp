@@ -1,16 +1,22 @@
-#include "cli/number_words.h"
+#include "entry/number_words.h"
 
+#include <algorithm>
 #include <span>
 
 #include "arithmetic/float_model.h"
 #include "arithmetic/scaled_units.h"
-#include "cli/word_spelling.h"
 #include "entry/number_entry.h"
 
-namespace ombrix::cli {
+namespace ombrix {
 namespace {
 
 enum class Spelling { kAnyCase, kExact };
+
+// a and b are equal if the case of their ASCII letters is ignored.
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+  return std::ranges::equal(a, b, {}, lower, lower);
+}
 
 // The longest name of `units` that ends the word after something else.
 NumberAndUnit SplitUnit(std::string_view word, std::span<const ScaledUnit> units,
@@ -57,4 +63,4 @@ NumberAndUnit SplitLength(std::string_view word) {
   return SplitUnit(word, kLengthUnits, Spelling::kExact);
 }
 
-}  // namespace ombrix::cli
+}  // namespace ombrix

@@ -1,5 +1,6 @@
-// Numbers of a command's words, read as the entries are: a plain number, and a number with a
-// unit of a scaled kind written right after it. Frequencies take Hz, kHz, MHz or GHz in any
+// Numbers of words, such as a command's options or a frequency typed in the toolbox, read as
+// the entries are: a plain number, and a number with a unit of a scaled kind written right
+// after it. Frequencies take Hz, kHz, MHz or GHz in any
 // case; lengths take mm, cm, m or km as written, since there the case is the prefix.
 //
 //   ReadNumber("75") == 75               ReadNumber("1,5") and ReadNumber("1e5000") are none
@@ -13,7 +14,7 @@
 #include <optional>
 #include <string_view>
 
-namespace ombrix::cli {
+namespace ombrix {
 
 // The number, or none where the word is not one or it lies beyond the extended range.
 std::optional<long double> ReadNumber(std::string_view word);
@@ -32,4 +33,4 @@ struct NumberAndUnit {
 NumberAndUnit SplitFrequency(std::string_view word);
 NumberAndUnit SplitLength(std::string_view word);
 
-}  // namespace ombrix::cli
+}  // namespace ombrix

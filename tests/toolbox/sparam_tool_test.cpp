@@ -1,0 +1,251 @@
+// The S-parameter page over small Touchstone files written by hand: the marker's values read
+// from the results, the marker moved, a file that cannot be read, files overlaid, and what a
+// screen reader finds in the results.
+#include "toolbox/sparam_tool.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+#include <complex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/toolbox/toolbox_fixture.h"
+#include "toolbox/tools.h"
+#include "toolbox/unit_symbols.h"
+
+namespace ombrix::toolbox {
+namespace {
+
+// S11 = 0.5∠0 at 50 Ω at 1 GHz: VSWR (1 + 0.5) / (1 − 0.5) = 3, return loss −20·log10(0.5) =
+// 6.0206 dB, mismatch loss −10·log10(0.75) = 1.2494 dB, R = 50 · 1.5 / 0.5 = 150 Ω. At 2 GHz
+// S11 = 0.2: VSWR 1.2 / 0.8 = 1.5, R = 75 Ω. S21's phase falls 36° over 1 GHz, a group delay
+// of 36 / (360 · 1e9) s = 0.1 ns, and |S21| = 0.7 is −20·log10(0.7) = −3.0980 dB.
+constexpr char kAmplifier[] =
+    "! worked by hand\n"
+    "# GHz S MA R 50\n"
+    "1 0.5 0 0.7 0 0.7 0 0.1 0\n"
+    "2 0.2 0 0.7 -36 0.7 -36 0.1 0\n"
+    "3 0.2 0 0.7 -72 0.7 -72 0.1 0\n";
+
+// A matched attenuator of 6.0206 dB: |S21| = 0.5.
+constexpr char kPad[] =
+    "# MHz S RI R 50\n"
+    "1000 0 0 0.5 0 0.5 0 0 0\n"
+    "2000 0 0 0.5 0 0.5 0 0 0\n";
+
+class SparamToolTest : public ToolboxFixture {
+ protected:
+  SparamTool& Page() { return static_cast<SparamTool&>(ChooseTool(kSparamTool)); }
+
+  QString Write(const QString& name, const char* text) {
+    const QString path = files_.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return path;
+  }
+
+  // The number shown in the row named `name`, or "(no row)".
+  static QString Shown(const SparamTool& page, const QString& name) {
+    const ResultTable& results = page.Results();
+    for (int row = 0; row < results.RowCount(); ++row)
+      if (results.Name(row).quantity == name) return results.Number(row);
+    return QStringLiteral("(no row)");
+  }
+
+  QTemporaryDir files_;
+};
+
+TEST_F(SparamToolTest, ShowsEveryQuantityAtTheMarker) {
+  SparamTool& page = Page();
+  page.OpenFile(Write("amp.s2p", kAmplifier));
+  EXPECT_EQ(page.Entry("marker").Text(), "1000000000 Hz");
+  const struct {
+    const char* row;
+    const char* number;
+  } expected[] = {{"frequency [Hz]", "1000000000"},
+                  {"S11 magnitude", "0.5000"},
+                  {"S11 [dB]", "-6.021"},
+                  {"S11 angle [deg]", "0"},
+                  {"S11 VSWR", "3.000"},
+                  {"S11 return loss [dB]", "6.021"},
+                  {"S11 mismatch loss [dB]", "1.249"},
+                  {"S11 R [ohm]", "150.0"},
+                  {"S11 X [ohm]", "0"},
+                  {"S21 [dB]", "-3.098"},
+                  {"S21 group delay [s]", "1.000E-10"},
+                  {"S22 VSWR", "1.222"}};
+  for (const auto& row : expected)
+    EXPECT_EQ(Shown(page, row.row), row.number) << row.row;
+
+  // Typed as the command line's --band reads it, with or without a blank; the nearest
+  // frequency of the file is taken.
+  for (const char* typed : {"2 GHz", "2000MHz", "1.6 GHz", "2e9"}) {
+    Type(page, "marker", typed);
+    EXPECT_EQ(Shown(page, "frequency [Hz]"), "2000000000") << typed;
+    EXPECT_EQ(Shown(page, "S11 VSWR"), "1.500") << typed;
+    EXPECT_EQ(Shown(page, "S11 R [ohm]"), "75.00") << typed;
+    EXPECT_EQ(Shown(page, "S21 angle [deg]"), "-36.00") << typed;
+  }
+  Type(page, "marker", "fast");
+  EXPECT_FALSE(page.Entry("marker").Problem()->text().isEmpty());
+  EXPECT_EQ(Shown(page, "S11 VSWR"), "");
+}
+
+TEST_F(SparamToolTest, ShowsOnlyTheChosenParameters) {
+  SparamTool& page = Page();
+  page.OpenFile(Write("amp.s2p", kAmplifier));
+  page.ParameterBox("S11")->setChecked(false);
+  page.ParameterBox("S12")->setChecked(false);
+  page.ParameterBox("S22")->setChecked(false);
+  EXPECT_EQ(Shown(page, "S11 VSWR"), "(no row)");
+  EXPECT_EQ(Shown(page, "S21 magnitude"), "0.7000");
+  EXPECT_EQ(page.Results().RowCount(), 5);  // the frequency and S21's four quantities
+}
+
+TEST_F(SparamToolTest, MovesTheMarkerByTheArrowKeysAndTheMouseOnTheChart) {
+  SparamTool& page = Page();
+  page.OpenFile(Write("amp.s2p", kAmplifier));
+  SweepChart& chart = page.Plot();
+  chart.setFocus();
+  QTest::keyClick(&chart, Qt::Key_Right);
+  EXPECT_EQ(Shown(page, "frequency [Hz]"), "2000000000");
+  QTest::keyClick(&chart, Qt::Key_Right);
+  QTest::keyClick(&chart, Qt::Key_Right);  // stays at the last
+  EXPECT_EQ(Shown(page, "frequency [Hz]"), "3000000000");
+  QTest::keyClick(&chart, Qt::Key_Left);
+  EXPECT_EQ(Shown(page, "S11 VSWR"), "1.500");
+  EXPECT_EQ(chart.Marker(), 2e9);
+
+  // The linear axis runs from 1 to 3 GHz across the plot: a click at a quarter of it, 1.5 GHz,
+  // takes the lower of the two nearest; at 85 %, 2.7 GHz, the third.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+  chart.repaint();
+  ASSERT_TRUE(chart.Frame().has_value());
+  const QRectF plot = chart.Frame()->plot;
+  const auto at = [&plot](double share) {
+    return QPoint(static_cast<int>(plot.left() + share * plot.width()),
+                  static_cast<int>(plot.center().y()));
+  };
+  QTest::mouseClick(&chart, Qt::LeftButton, {}, at(0.25));
+  EXPECT_EQ(Shown(page, "frequency [Hz]"), "1000000000");
+  QTest::mouseClick(&chart, Qt::LeftButton, {}, at(0.85));
+  EXPECT_EQ(Shown(page, "frequency [Hz]"), "3000000000");
+}
+
+TEST_F(SparamToolTest, SaysWhyAFileCannotBeReadAndKeepsTheOthers) {
+  SparamTool& page = Page();
+  const QString bad = Write("bad.s2p", "# GHz S MA R 50\n1 0.5 0 0.7 0 0.7 0 0.1 0\n2 0.2 x\n");
+  page.OpenFile(bad);
+  page.OpenFile(Write("amp.s2p", kAmplifier));
+  ASSERT_EQ(page.Files().size(), 2u);
+  EXPECT_TRUE(page.FileProblem(0)->text().startsWith(bad + ":3: "))
+      << page.FileProblem(0)->text().toStdString();
+  EXPECT_TRUE(page.FileProblem(1)->text().isEmpty());
+  EXPECT_EQ(Shown(page, "S11 VSWR"), "3.000");
+
+  page.OpenFile(files_.filePath("missing.s2p"));
+  EXPECT_TRUE(page.FileProblem(2)->text().startsWith(files_.filePath("missing.s2p") + ": "));
+}
+
+TEST_F(SparamToolTest, OverlaysFilesEachInRowsOfItsOwn) {
+  SparamTool& page = Page();
+  page.OpenFile(Write("amp.s2p", kAmplifier));
+  page.OpenFile(Write("pad.s2p", kPad));
+  Type(page, "marker", "2 GHz");
+  EXPECT_EQ(Shown(page, "S11 VSWR (amp.s2p)"), "1.500");
+  EXPECT_EQ(Shown(page, "S21 [dB] (pad.s2p)"), "-6.021");
+  EXPECT_EQ(Shown(page, "S11 VSWR (pad.s2p)"), "1.000");
+  // Every shown parameter of each file is a trace of its own.
+  std::vector<std::string> traces;
+  for (const charts::ChartLine& line : page.Plot().Chart().lines)
+    traces.push_back(line.name);
+  EXPECT_EQ(traces,
+            (std::vector<std::string>{"amp.s2p S11", "amp.s2p S12", "amp.s2p S21", "amp.s2p S22",
+                                      "pad.s2p S11", "pad.s2p S12", "pad.s2p S21", "pad.s2p S22"}));
+  page.CloseFile(0);
+  EXPECT_EQ(Shown(page, "S21 [dB]"), "-6.021");
+  EXPECT_EQ(page.Plot().Chart().lines.size(), 4u);
+}
+
+TEST_F(SparamToolTest, RemembersTheRecentFiles) {
+  const QString amp = Write("amp.s2p", kAmplifier);
+  const QString pad = Write("pad.s2p", kPad);
+  Page().OpenFile(amp);
+  Page().OpenFile(pad);
+  Page().OpenFile(amp);
+  window_->SaveSettings();
+  Open();
+  EXPECT_EQ(Page().RecentFiles(), QStringList({amp, pad}));
+  EXPECT_TRUE(Page().Files().empty());
+}
+
+TEST_F(SparamToolTest, ExportsTheTableAsTheCommandLineWritesIt) {
+  SparamTool& page = Page();
+  page.OpenFile(Write("pad.s2p", kPad));
+  page.ParameterBox("S11")->setChecked(false);
+  page.ParameterBox("S12")->setChecked(false);
+  page.ParameterBox("S22")->setChecked(false);
+  const QString csv = files_.filePath("pad.csv");
+  EXPECT_EQ(page.ExportCsv(csv), std::nullopt);
+  QFile file(csv);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(),
+            "frequency [Hz],S21 magnitude,S21 [dB],S21 angle [deg],S21 group delay [s]\r\n"
+            "1000000000,0.5000,-6.021,0,0\r\n"
+            "2000000000,0.5000,-6.021,0,0\r\n");
+}
+
+// S11 runs 0.5∠0, 0.2∠0, 0.2∠0 and S22 stays at 0.1∠0; the marker's point follows it.
+TEST_F(SparamToolTest, DrawsEachReflectionOnTheSmithChart) {
+  SparamTool& page = Page();
+  page.OpenFile(Write("amp.s2p", kAmplifier));
+  const std::vector<SmithTrace>& traces = page.Smith().Traces();
+  ASSERT_EQ(traces.size(), 2u);
+  EXPECT_EQ(traces[0].points, (std::vector<std::complex<double>>{{0.5, 0}, {0.2, 0}, {0.2, 0}}));
+  EXPECT_EQ(traces[0].marker, std::complex<double>(0.5, 0));
+  EXPECT_EQ(traces[1].marker, std::complex<double>(0.1, 0));
+  Type(page, "marker", "3 GHz");
+  EXPECT_EQ(page.Smith().Traces()[0].marker, std::complex<double>(0.2, 0));
+}
+
+TEST_F(SparamToolTest, SavesTheChartAsSvgAndPng) {
+  SparamTool& page = Page();
+  page.OpenFile(Write("amp.s2p", kAmplifier));
+  EXPECT_EQ(page.SaveChart(files_.filePath("chart.svg")), std::nullopt);
+  EXPECT_EQ(page.SaveChart(files_.filePath("chart.png")), std::nullopt);
+  EXPECT_TRUE(QImage(files_.filePath("chart.png")).size() == QSize(1600, 900));
+  QFile svg(files_.filePath("chart.svg"));
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(svg.readAll().contains("<svg"));
+  EXPECT_NE(page.SaveChart(files_.filePath("chart.txt")), std::nullopt);
+}
+
+TEST_F(SparamToolTest, GivesEveryValueToAScreenReader) {
+  SparamTool& page = Page();
+  page.OpenFile(Write("amp.s2p", kAmplifier));
+  const ResultTable& results = page.Results();
+  QStringList expected;
+  for (int row = 0; row < results.RowCount(); ++row) {
+    const ResultName& name = results.Name(row);
+    expected << Capitalised(name.quantity) + " = " + results.Number(row) +
+                    (name.unit.isEmpty() ? QString() : ' ' + ShownUnit(name.unit));
+  }
+  QStringList read;
+  for (QLabel* label : results.findChildren<QLabel*>()) {
+    if (label->alignment() != (Qt::AlignRight | Qt::AlignVCenter)) continue;  // the numbers
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(cell, nullptr);
+    read << cell->text(QAccessible::Description) + " = " + cell->text(QAccessible::Name);
+  }
+  EXPECT_EQ(read, expected);
+  EXPECT_TRUE(read.contains("S11 VSWR = 3.000"));
+}
+
+}  // namespace
+}  // namespace ombrix::toolbox

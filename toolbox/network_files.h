@@ -1,0 +1,35 @@
+// The Touchstone files open on the S-parameter page: each read once, with the reader's reason
+// where it cannot be ("amp.s2p:7: expected 9 numbers, found 8"), and the sweep of those shown
+// parameters that the file has.
+//
+//   NetworkFile file = ReadNetworkFile("/data/amp.s2p");
+//   file.ShowParameters({{0, 0}, {1, 0}});    S11 and S21, if the file has two ports or more
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "sweeps/sparameter_sweep.h"
+#include "sweeps/touchstone.h"
+
+namespace ombrix::toolbox {
+
+struct NetworkFile {
+  QString path;
+  std::unique_ptr<sweeps::NetworkData> data;  // none where the file could not be read
+  QString problem;                            // why not: "FILE:LINE: reason"
+  // Over the shown parameters the file has, at the file's references; none where it has
+  // none of them.
+  std::unique_ptr<sweeps::SparameterSweep> sweep;
+
+  QString Name() const;  // without its folder
+  int Ports() const { return data ? data->ports : 0; }
+  // Evaluates the sweep of those of `shown` that the file has.
+  void ShowParameters(const std::vector<sweeps::Parameter>& shown);
+};
+
+// Reads the file with its port count from its .sNp name.
+NetworkFile ReadNetworkFile(const QString& path);
+
+}  // namespace ombrix::toolbox

@@ -1,0 +1,601 @@
+#include "toolbox/sparam_tool.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <numbers>
+#include <string>
+
+#include "arithmetic/number_text.h"
+#include "charts/chart_description.h"
+#include "entry/number_words.h"
+#include "sweeps/sweep_summary.h"
+#include "sweeps/sweep_table.h"
+#include "toolbox/page_panel.h"
+#include "toolbox/tools.h"
+#include "toolkit/application.h"
+
+namespace ombrix::toolbox {
+namespace {
+
+const QString kMarkerKey = QStringLiteral("marker");
+const QString kBandFromKey = QStringLiteral("bandFrom");
+const QString kBandToKey = QStringLiteral("bandTo");
+const QString kShowsKey = QStringLiteral("shows");
+const QString kAxisKey = QStringLiteral("axis");
+const QString kRecentKey = QStringLiteral("recent");
+const QString kParametersKey = QStringLiteral("parameters");
+
+constexpr QSize kSvgSize(800, 450);
+constexpr QSize kPngSize(1600, 900);
+
+// What the chart can show, in the order of its list, with the value axis's title.
+constexpr std::array kChartQuantities{sweeps::Quantity::kDecibels, sweeps::Quantity::kDegrees,
+                                      sweeps::Quantity::kVswr, sweeps::Quantity::kGroupDelay};
+constexpr std::array kChartAxisTitles{"|S| [dB]", "angle [deg]", "VSWR", "group delay [s]"};
+
+// The files' colours, told apart also by those who confuse red and green.
+const std::array kFileColours{QColor(0, 80, 200),  QColor(215, 115, 0),   QColor(0, 135, 60),
+                              QColor(150, 0, 160), QColor(100, 100, 100), QColor(0, 145, 165)};
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QString FrequencyText(long double frequency) {
+  return Text(PlainNumberText(frequency)) + QStringLiteral(" Hz");
+}
+
+void ShowFailure(const QString& text) {
+  toolkit::Application::Instance().Show({toolkit::Application::Instance().Title(), text,
+                                         toolkit::Message::Kind::Error,
+                                         toolkit::Message::Button::Ok});
+}
+
+QColor FileColour(std::size_t index) {
+  return kFileColours[index % kFileColours.size()];
+}
+
+}  // namespace
+
+SparamTool::SparamTool()
+    : ToolPage(QStringLiteral("sparam"), ToolTitle(kSparamTool),
+               tr("Every quantity of a Touchstone file's parameters at the marker's frequency: "
+                  "magnitude, dB and angle, for a reflection VSWR, return loss, mismatch loss "
+                  "and R + jX, for a transmission the group delay. Drop files here to overlay "
+                  "them.")),
+      open_(new QPushButton(tr("&Open…"), this)),
+      recentButton_(new QToolButton(this)),
+      exportCsv_(new QPushButton(tr("Export csv…"), this)),
+      fileBox_(new QWidget(this)),
+      parameterBox_(new QWidget(this)),
+      summary_(new QLabel(this)),
+      plot_(new SweepChart(this)),
+      smith_(new SmithChart(this)),
+      saveChart_(new QPushButton(tr("Save chart…"), this)) {
+  setAcceptDrops(true);
+  open_->setAccessibleName(tr("Open a Touchstone file"));
+  recentButton_->setText(tr("Recent"));
+  recentButton_->setAccessibleName(tr("Recent files"));
+  recentButton_->setPopupMode(QToolButton::InstantPopup);
+  recentButton_->setMenu(new QMenu(recentButton_));
+  exportCsv_->setAccessibleName(tr("Export the first file's table as csv"));
+  connect(open_, &QPushButton::clicked, this, &SparamTool::OpenAsked);
+  connect(exportCsv_, &QPushButton::clicked, this, &SparamTool::ExportCsvAsked);
+
+  auto* buttons = new QWidget(this);
+  auto* buttonRow = new QHBoxLayout(buttons);
+  buttonRow->setContentsMargins(0, 0, 0, 0);
+  buttonRow->addWidget(open_);
+  buttonRow->addWidget(recentButton_);
+  buttonRow->addWidget(exportCsv_);
+  buttonRow->addStretch();
+  AddBlock(buttons);
+  fileBox_->setAccessibleName(tr("Open files"));
+  new QVBoxLayout(fileBox_);
+  fileBox_->layout()->setContentsMargins(0, 0, 0, 0);
+  AddBlock(fileBox_);
+  parameterBox_->setAccessibleName(tr("Parameters shown"));
+  new QGridLayout(parameterBox_);
+  parameterBox_->layout()->setContentsMargins(0, 0, 0, 0);
+  AddBlock(parameterBox_);
+
+  AddChoice(kShowsKey, tr("Chart shows"),
+            {tr("|S| in dB"), tr("Angle"), tr("VSWR"), tr("Group delay")}, 0);
+  AddChoice(kAxisKey, tr("Frequency axis"), {tr("Linear"), tr("Logarithmic")}, 0);
+  AddEntry({kMarkerKey, tr("Marker frequency"), {}, {}});
+  AddEntry({kBandFromKey, tr("Summary from"), {}, {}});
+  AddEntry({kBandToKey, tr("Summary to"), {}, {}});
+  summary_->setAccessibleName(tr("Band summary"));
+  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  summary_->setTextFormat(Qt::PlainText);
+  AddBlock(summary_);
+  saveChart_->setAccessibleName(tr("Save the chart as SVG or PNG"));
+  connect(saveChart_, &QPushButton::clicked, this, &SparamTool::SaveChartAsked);
+  auto* chartBlock = new QWidget(this);
+  auto* chartColumn = new QVBoxLayout(chartBlock);
+  chartColumn->setContentsMargins(0, 0, 0, 0);
+  auto* charts = new QHBoxLayout;
+  charts->addWidget(plot_, 3);
+  charts->addWidget(smith_, 2);
+  chartColumn->addLayout(charts, 1);
+  chartColumn->addWidget(saveChart_, 0, Qt::AlignRight);
+  AddBlock(chartBlock);
+  plot_->SetStepListener([this](int step) { StepMarker(step); });
+  plot_->SetPickListener([this](double frequency) {
+    if (const NetworkFile* file = MarkerFile()) {
+      const std::vector<long double>& frequencies = file->data->frequencies;
+      Entry(kMarkerKey)
+          .Field()
+          ->setText(
+              FrequencyText(frequencies[sweeps::NearestFrequencyIndex(frequencies, frequency)]));
+    }
+  });
+
+  SetResults({});
+  ShowFiles();
+  ShowParameterBoxes();
+  ShowRecentFiles();
+}
+
+void SparamTool::OpenFile(const QString& path) {
+  files_.push_back(ReadNetworkFile(path));
+  files_.back().ShowParameters(ShownParameters());
+  recent_.removeAll(path);
+  recent_.prepend(path);
+  while (recent_.size() > kRecentCount)
+    recent_.removeLast();
+  ShowRecentFiles();
+  ShowFiles();
+  ShowParameterBoxes();
+  ParametersChanged();
+  EntryLine& marker = Entry(kMarkerKey);
+  if (!MarkerFrequency() && MarkerFile() != nullptr)
+    marker.Field()->setText(FrequencyText(MarkerFile()->data->frequencies.front()));
+}
+
+void SparamTool::CloseFile(int index) {
+  files_.erase(files_.begin() + index);
+  ShowFiles();
+  ShowParameterBoxes();
+  ParametersChanged();
+}
+
+QCheckBox* SparamTool::ParameterBox(const QString& name) const {
+  for (QCheckBox* box : parameterBoxes_)
+    if (box->text() == name) return box;
+  return nullptr;
+}
+
+std::vector<sweeps::Parameter> SparamTool::ShownParameters() const {
+  int ports = 2;
+  for (const NetworkFile& file : files_)
+    ports = std::max(ports, file.Ports());
+  std::vector<sweeps::Parameter> shown;
+  for (int to = 0; to < ports; ++to) {
+    for (int from = 0; from < ports; ++from) {
+      const sweeps::Parameter parameter{to, from};
+      if (checked_.contains(Text(sweeps::ParameterName(parameter)))) shown.push_back(parameter);
+    }
+  }
+  return shown;
+}
+
+const NetworkFile* SparamTool::MarkerFile() const {
+  for (const NetworkFile& file : files_)
+    if (file.sweep) return &file;
+  return nullptr;
+}
+
+std::optional<long double> SparamTool::TypedFrequency(const QString& key) const {
+  QString text = Entry(key).Text();
+  text.remove(' ');
+  if (text.isEmpty()) return std::nullopt;
+  return ReadFrequency(text.toStdString());
+}
+
+std::optional<long double> SparamTool::MarkerFrequency() const {
+  const NetworkFile* file = MarkerFile();
+  const std::optional<long double> typed = TypedFrequency(kMarkerKey);
+  if (file == nullptr || !typed) return std::nullopt;
+  const std::vector<long double>& frequencies = file->data->frequencies;
+  return frequencies[sweeps::NearestFrequencyIndex(frequencies, *typed)];
+}
+
+void SparamTool::StepMarker(int steps) {
+  const NetworkFile* file = MarkerFile();
+  const std::optional<long double> marker = MarkerFrequency();
+  if (file == nullptr || !marker) return;
+  const std::vector<long double>& frequencies = file->data->frequencies;
+  const auto index = static_cast<long long>(sweeps::NearestFrequencyIndex(frequencies, *marker));
+  const long long next =
+      std::clamp(index + steps, 0LL, static_cast<long long>(frequencies.size()) - 1);
+  Entry(kMarkerKey).Field()->setText(FrequencyText(frequencies[static_cast<std::size_t>(next)]));
+}
+
+void SparamTool::ArrangeResults() {
+  std::vector<ResultName> rows;
+  const auto shownFiles = std::count_if(
+      files_.begin(), files_.end(), [](const NetworkFile& file) { return file.sweep != nullptr; });
+  for (const NetworkFile& file : files_) {
+    if (!file.sweep) continue;
+    // Several files: each row says whose it is.
+    const QString owner = shownFiles > 1 ? QStringLiteral(" (%1)").arg(file.Name()) : QString();
+    rows.push_back({Text(sweeps::kFrequencyColumn) + owner, {}});
+    for (const sweeps::SweepColumn& column : sweeps::SweepColumns(file.sweep->Parameters()))
+      rows.push_back({Text(column.header) + owner, {}});
+  }
+  const bool same = std::equal(rows.begin(), rows.end(), rows_.begin(), rows_.end(),
+                               [](const ResultName& a, const ResultName& b) {
+                                 return a.quantity == b.quantity && a.unit == b.unit;
+                               });
+  if (same) return;
+  rows_ = rows;
+  SetResults(rows, 1);
+}
+
+ActionOutcome SparamTool::Calculate(PageFields& fields) {
+  const ResultFormat numbers = fields.Format();
+  digits_ = numbers.SignificantDigits();
+  for (const QString& key : {kMarkerKey, kBandFromKey, kBandToKey}) {
+    if (!Entry(key).Text().trimmed().isEmpty() && !TypedFrequency(key))
+      Entry(key).ShowProblem(
+          tr("Not a frequency: expected a number and Hz, kHz, MHz or GHz, "
+             "such as 2.4 GHz"));
+  }
+  ShowSummary(numbers);
+  const std::optional<long double> marker = MarkerFrequency();
+  ActionOutcome outcome;
+  if (!marker) {
+    outcome.ending = ActionOutcome::Ending::kNotANumber;
+    return outcome;
+  }
+  int row = 0;
+  sweeps::SweepPoint point;
+  std::string text;
+  for (const NetworkFile& file : files_) {
+    if (!file.sweep) continue;
+    file.sweep->Evaluate(sweeps::NearestFrequencyIndex(file.data->frequencies, *marker), point);
+    fields.Result(row).SetText(PlainNumberText(point.frequency));
+    fields.ResultValue(row++, point.frequency);
+    const std::vector<sweeps::SweepColumn> columns = sweeps::SweepColumns(file.sweep->Parameters());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      text.clear();
+      sweeps::AppendSweepCell(text, numbers, columns[i].quantity, point.values[i]);
+      fields.Result(row).SetText(text);
+      fields.ResultValue(row++, point.values[i]);
+    }
+  }
+  return outcome;
+}
+
+void SparamTool::ShowExtras() {
+  const std::vector<int> drawn{traceGeneration_, Choice(kShowsKey)->currentIndex(),
+                               Choice(kAxisKey)->currentIndex()};
+  if (drawn != tracesDrawn_) {
+    tracesDrawn_ = drawn;
+    ShowTraces();
+  }
+  const std::optional<long double> marker = MarkerFrequency();
+  plot_->SetMarker(marker ? std::optional<double>(static_cast<double>(*marker)) : std::nullopt);
+  std::vector<SmithTrace> traces;
+  for (const auto& [index, points] : reflections_) {
+    traces.push_back({FileColour(index), points, std::nullopt});
+    if (marker)
+      traces.back().marker =
+          points[sweeps::NearestFrequencyIndex(files_[index].data->frequencies, *marker)];
+  }
+  smith_->SetTraces(std::move(traces));
+}
+
+void SparamTool::ShowTraces() {
+  const auto chosen = static_cast<std::size_t>(Choice(kShowsKey)->currentIndex());
+  const sweeps::Quantity quantity = kChartQuantities.at(chosen);
+  charts::LogFrequencyChart chart;
+  chart.valueAxisTitle = kChartAxisTitles.at(chosen);
+  const auto shownFiles = std::count_if(
+      files_.begin(), files_.end(), [](const NetworkFile& file) { return file.sweep != nullptr; });
+  reflections_.clear();
+  double lowest = std::numeric_limits<double>::infinity();
+  double highest = -lowest;
+  sweeps::SweepPoint point;
+  for (std::size_t index = 0; index < files_.size(); ++index) {
+    const NetworkFile& file = files_[index];
+    if (!file.sweep) continue;
+    const std::vector<sweeps::SweepColumn> columns = sweeps::SweepColumns(file.sweep->Parameters());
+    // Each reflection's magnitude, which its angle follows, for the Smith chart.
+    std::vector<std::size_t> magnitudes;
+    std::size_t column = 0;
+    for (const sweeps::Parameter parameter : file.sweep->Parameters()) {
+      if (parameter.IsReflection()) {
+        magnitudes.push_back(column);
+        reflections_.push_back({index, {}});
+      }
+      column += sweeps::QuantitiesOf(parameter).size();
+    }
+    const std::size_t firstReflection = reflections_.size() - magnitudes.size();
+    const std::size_t first = chart.lines.size();
+    std::vector<std::size_t> shown;  // the columns drawn
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (columns[i].quantity != quantity) continue;
+      shown.push_back(i);
+      std::string name = columns[i].header.substr(0, columns[i].header.find(' '));
+      if (shownFiles > 1) name = file.Name().toStdString() + ' ' + name;
+      chart.lines.push_back({name, charts::LineRole::kTrace, {}});
+      chart.lines.back().points.reserve(file.sweep->PointCount());
+    }
+    for (std::size_t k = 0; k < file.sweep->PointCount(); ++k) {
+      file.sweep->Evaluate(k, point);
+      for (std::size_t n = 0; n < magnitudes.size(); ++n) {
+        // The drawing's Γ from the magnitude and angle in degrees the sweep gives.
+        const double magnitude = point.values[magnitudes[n]].value_or(0);
+        const double degrees = point.values[magnitudes[n] + 2].value_or(0);
+        reflections_[firstReflection + n].second.push_back(
+            std::polar(magnitude, degrees * std::numbers::pi / 180));
+      }
+      const auto frequency = static_cast<double>(point.frequency);
+      lowest = std::min(lowest, frequency);
+      highest = std::max(highest, frequency);
+      for (std::size_t n = 0; n < shown.size(); ++n)
+        chart.lines[first + n].points.push_back(
+            {frequency, point.values[shown[n]].value_or(std::numeric_limits<double>::quiet_NaN())});
+    }
+  }
+  const bool linear = Choice(kAxisKey)->currentIndex() == 0;
+  std::optional<charts::ChartView> view;
+  if (lowest < highest && (linear || lowest > 0))
+    view = charts::ChartView{lowest, highest, std::nullopt, std::nullopt, linear};
+  plot_->SetChart(std::move(chart), view);
+}
+
+void SparamTool::ShowSummary(const ResultFormat& numbers) {
+  const std::optional<long double> from = TypedFrequency(kBandFromKey);
+  const std::optional<long double> to = TypedFrequency(kBandToKey);
+  if (!from || !to) {
+    summary_->clear();
+    return;
+  }
+  QStringList lines;
+  if (*to < *from) lines << tr("The band's end lies below its start.");
+  for (const NetworkFile& file : files_) {
+    if (!file.sweep || *to < *from) continue;
+    const sweeps::SparameterSweep sweep(
+        *file.data, {file.sweep->Parameters(), sweeps::Band{*from, *to}, std::nullopt, true});
+    if (sweep.PointCount() == 0) {
+      lines << tr("%1: no frequency of the file lies in the band").arg(file.Name());
+      continue;
+    }
+    sweeps::SweepSummary summary(sweep.Parameters());
+    sweeps::SweepPoint point;
+    for (std::size_t k = 0; k < sweep.PointCount(); ++k) {
+      sweep.Evaluate(k, point);
+      summary.Add(point);
+    }
+    for (const sweeps::SummaryLine& line : summary.Lines()) {
+      QString text = file.Name() + QStringLiteral("  ") + Text(line.subject) +
+                     QStringLiteral("  ") + Text(std::string(line.quantity)) + QStringLiteral("  ");
+      text += line.value ? Text(numbers.Result(*line.value)) + QStringLiteral("  at ") +
+                               FrequencyText(line.frequency)
+                         : tr("none");
+      if (line.verdict)
+        text += QStringLiteral("  ") + Text(std::string(line.verdictName)) +
+                (*line.verdict ? tr(": yes") : tr(": no"));
+      lines << text;
+    }
+  }
+  summary_->setText(lines.join('\n'));
+}
+
+void SparamTool::ShowFiles() {
+  QLayout* layout = fileBox_->layout();
+  while (QLayoutItem* item = layout->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  problems_.clear();
+  for (std::size_t index = 0; index < files_.size(); ++index) {
+    const NetworkFile& file = files_[index];
+    auto* line = new QWidget(fileBox_);
+    auto* row = new QGridLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* name = new QLabel(QStringLiteral("■ ") + file.Name(), line);
+    QPalette palette = name->palette();
+    palette.setColor(QPalette::WindowText, FileColour(index));
+    name->setPalette(palette);
+    name->setToolTip(file.path);
+    name->setAccessibleName(tr("File %1").arg(file.Name()));
+    auto* close = new QToolButton(line);
+    close->setText(tr("Close"));
+    close->setAccessibleName(tr("Close %1").arg(file.Name()));
+    connect(close, &QToolButton::clicked, this,
+            [this, index] { CloseFile(static_cast<int>(index)); });
+    auto* problem = new QLabel(file.problem, line);
+    problem->setWordWrap(true);
+    problem->setAccessibleName(tr("Why %1 cannot be read").arg(file.Name()));
+    QPalette problemPalette = problem->palette();
+    problemPalette.setColor(QPalette::WindowText, kProblemTextColour);
+    problem->setPalette(problemPalette);
+    problem->setVisible(!file.problem.isEmpty());
+    row->addWidget(name, 0, 0);
+    row->addWidget(close, 0, 1);
+    row->addWidget(problem, 1, 0, 1, 2);
+    row->setColumnStretch(0, 1);
+    layout->addWidget(line);
+    problems_.push_back(problem);
+  }
+  FocusOrderChanged();
+}
+
+void SparamTool::ShowParameterBoxes() {
+  int ports = 2;
+  for (const NetworkFile& file : files_)
+    ports = std::max(ports, file.Ports());
+  auto* grid = static_cast<QGridLayout*>(parameterBox_->layout());
+  if (static_cast<int>(parameterBoxes_.size()) == ports * ports) return;
+  for (QCheckBox* box : parameterBoxes_)
+    delete box;
+  parameterBoxes_.clear();
+  for (int to = 0; to < ports; ++to) {
+    for (int from = 0; from < ports; ++from) {
+      const QString name = Text(sweeps::ParameterName({to, from}));
+      auto* box = new QCheckBox(name, parameterBox_);
+      box->setChecked(checked_.contains(name));
+      box->setAccessibleName(tr("Show %1").arg(name));
+      connect(box, &QCheckBox::toggled, this, [this, name](bool on) {
+        checked_.removeAll(name);
+        if (on) checked_ << name;
+        ParametersChanged();
+      });
+      grid->addWidget(box, to, from);
+      parameterBoxes_.push_back(box);
+    }
+  }
+  FocusOrderChanged();
+}
+
+void SparamTool::ShowRecentFiles() {
+  QMenu* menu = recentButton_->menu();
+  menu->clear();
+  for (const QString& path : recent_)
+    menu->addAction(path, this, [this, path] { OpenFile(path); });
+  recentButton_->setEnabled(!recent_.isEmpty());
+}
+
+void SparamTool::ParametersChanged() {
+  ++traceGeneration_;
+  const std::vector<sweeps::Parameter> shown = ShownParameters();
+  for (NetworkFile& file : files_)
+    file.ShowParameters(shown);
+  Recalculate();
+}
+
+void SparamTool::OpenAsked() {
+  const QStringList paths = QFileDialog::getOpenFileNames(
+      this, tr("Open Touchstone files"), {}, tr("Touchstone files (*.s*p *.S*P);;All files (*)"));
+  for (const QString& path : paths)
+    OpenFile(path);
+}
+
+void SparamTool::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); }))
+    event->acceptProposedAction();
+}
+
+void SparamTool::dropEvent(QDropEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) OpenFile(url.toLocalFile());
+  event->acceptProposedAction();
+}
+
+std::optional<QString> SparamTool::ExportCsv(const QString& path) const {
+  const NetworkFile* file = MarkerFile();
+  if (file == nullptr) return tr("No file with a shown parameter is open.");
+  const std::vector<sweeps::SweepColumn> columns = sweeps::SweepColumns(file->sweep->Parameters());
+  const ResultFormat numbers = ResultFormat::WithSignificantDigits(digits_).value();
+  std::string text = sweeps::SweepCsvHeader(columns);
+  sweeps::SweepPoint point;
+  for (std::size_t k = 0; k < file->sweep->PointCount(); ++k) {
+    file->sweep->Evaluate(k, point);
+    sweeps::AppendSweepCsvRow(text, columns, numbers, point);
+  }
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly) ||
+      out.write(text.data(), static_cast<qint64>(text.size())) !=
+          static_cast<qint64>(text.size()) ||
+      !out.commit()) {
+    return tr("The table could not be written to %1: %2").arg(path, out.errorString());
+  }
+  return std::nullopt;
+}
+
+void SparamTool::ExportCsvAsked() {
+  QString file = QFileDialog::getSaveFileName(this, tr("Export the table"), tr("sparam.csv"),
+                                              tr("CSV table (*.csv)"));
+  if (file.isEmpty()) return;
+  if (QFileInfo(file).suffix().isEmpty()) file += ".csv";
+  if (const std::optional<QString> error = ExportCsv(file)) ShowFailure(*error);
+}
+
+std::optional<QString> SparamTool::SaveChart(const QString& path) {
+  const std::optional<charts::ChartFormat> format = charts::ChartFormatOf(path.toStdString());
+  if (!format) return tr("%1: the name ends neither in .svg nor in .png").arg(path);
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly)) return tr("%1: %2").arg(path, out.errorString());
+  if (*format == charts::ChartFormat::kSvg) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&out);
+    svg.setSize(kSvgSize);
+    svg.setViewBox(QRect(QPoint(0, 0), kSvgSize));
+    QPainter painter(&svg);
+    plot_->Render(painter, QRectF(QPointF(0, 0), kSvgSize));
+  } else {
+    QImage image(kPngSize, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    plot_->Render(painter, QRectF(QPointF(0, 0), kPngSize));
+    painter.end();
+    if (!image.save(&out, "PNG")) return tr("%1: the picture could not be written").arg(path);
+  }
+  if (!out.commit()) return tr("%1: %2").arg(path, out.errorString());
+  return std::nullopt;
+}
+
+void SparamTool::SaveChartAsked() {
+  const QString svg = tr("SVG drawing (*.svg)");
+  const QString png = tr("PNG picture (*.png)");
+  QString format = svg;
+  QString file = QFileDialog::getSaveFileName(this, tr("Save the chart"), tr("sparam-chart.svg"),
+                                              svg + ";;" + png, &format);
+  if (file.isEmpty()) return;
+  if (QFileInfo(file).suffix().isEmpty()) file += format == png ? ".png" : ".svg";
+  if (const std::optional<QString> error = SaveChart(file)) ShowFailure(*error);
+}
+
+void SparamTool::SaveTo(QSettings& settings) const {
+  ToolPage::SaveTo(settings);
+  settings.beginGroup(Key());
+  settings.setValue(kRecentKey, recent_);
+  settings.setValue(kParametersKey, checked_);
+  settings.endGroup();
+}
+
+void SparamTool::RestoreFrom(const QSettings& settings) {
+  ToolPage::RestoreFrom(settings);
+  const QString group = Key() + '/';
+  recent_ = settings.value(group + kRecentKey).toStringList();
+  checked_ = settings.value(group + kParametersKey, checked_).toStringList();
+  for (QCheckBox* box : parameterBoxes_) {
+    const QSignalBlocker quiet(box);
+    box->setChecked(checked_.contains(box->text()));
+  }
+  ShowRecentFiles();
+}
+
+std::vector<QWidget*> SparamTool::FocusOrder() const {
+  std::vector<QWidget*> order{open_, recentButton_, exportCsv_};
+  for (QToolButton* close : fileBox_->findChildren<QToolButton*>())
+    order.push_back(close);
+  for (QCheckBox* box : parameterBoxes_)
+    order.push_back(box);
+  for (QWidget* widget : ToolPage::FocusOrder())
+    order.push_back(widget);
+  order.push_back(plot_);
+  order.push_back(saveChart_);
+  return order;
+}
+
+ToolPage* MakeSparamTool() {
+  return new SparamTool;
+}
+
+}  // namespace ombrix::toolbox

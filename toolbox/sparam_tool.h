@@ -1,0 +1,118 @@
+// S-parameter file: Touchstone files opened by the Open button, by dropping them on the page,
+// from the recent files or from the command line, overlaid in distinct colours. At the
+// marker's frequency every quantity of each shown parameter, as `ombrix sparam` names and
+// writes them (sweeps/); the band summary of a band typed in; the table exported as
+// `ombrix sparam --format csv` writes it.
+//
+//   amp.s2p with S11 = 0.5∠0 at 1 GHz, marker "1 GHz":  "S11 VSWR" 3.000, "S11 R [ohm]" 150.0
+#pragma once
+
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QStringList>
+#include <QToolButton>
+#include <complex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "arithmetic/number_text.h"
+#include "sweeps/sparameter_sweep.h"
+#include "toolbox/network_files.h"
+#include "toolbox/smith_chart.h"
+#include "toolbox/sweep_chart.h"
+#include "toolbox/tool_page.h"
+
+namespace ombrix::toolbox {
+
+class SparamTool : public ToolPage {
+ public:
+  static constexpr int kRecentCount = 8;
+
+  SparamTool();
+
+  // Reads the file and shows it over those open; one that cannot be read says why under its
+  // line. Either way it becomes the first of the recent files.
+  void OpenFile(const QString& path);
+  void CloseFile(int index);
+  const std::vector<NetworkFile>& Files() const { return files_; }
+  // The line under the file's name that says why it cannot be read.
+  QLabel* FileProblem(int index) const { return problems_.at(static_cast<std::size_t>(index)); }
+  QStringList RecentFiles() const { return recent_; }
+
+  // The box of a parameter such as "S21", if the open files have its ports.
+  QCheckBox* ParameterBox(const QString& name) const;
+  std::vector<sweeps::Parameter> ShownParameters() const;
+
+  // Moves the marker to the previous (-1) or next (+1) frequency of the first file.
+  void StepMarker(int steps);
+  // The marker's frequency: the first file's frequency nearest the one typed, if any.
+  std::optional<long double> MarkerFrequency() const;
+
+  QPushButton* OpenButton() const { return open_; }
+  QToolButton* RecentButton() const { return recentButton_; }
+  QLabel* SummaryText() const { return summary_; }
+  SweepChart& Plot() const { return *plot_; }
+  SmithChart& Smith() const { return *smith_; }
+
+  // The chart with its marker as an 800 × 450 SVG or a 1600 × 900 PNG, by the file's
+  // extension; what went wrong, or nothing.
+  std::optional<QString> SaveChart(const QString& path);
+
+  // The first file as `ombrix sparam --format csv` writes it at the page's digits; what went
+  // wrong, or nothing.
+  std::optional<QString> ExportCsv(const QString& path) const;
+
+  void SaveTo(QSettings& settings) const override;
+  void RestoreFrom(const QSettings& settings) override;
+  std::vector<QWidget*> FocusOrder() const override;
+
+ protected:
+  ActionOutcome Calculate(PageFields& fields) override;
+  void ArrangeResults() override;
+  void ShowExtras() override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void OpenAsked();
+  void ExportCsvAsked();
+  void SaveChartAsked();
+  // Draws the chosen quantity of every shown parameter of every file.
+  void ShowTraces();
+  void ShowFiles();
+  void ShowParameterBoxes();
+  void ShowRecentFiles();
+  void ParametersChanged();
+  // The first file that has a sweep: the one whose frequencies the marker takes.
+  const NetworkFile* MarkerFile() const;
+  std::optional<long double> TypedFrequency(const QString& key) const;
+  void ShowSummary(const ResultFormat& numbers);
+
+  std::vector<NetworkFile> files_;
+  QStringList recent_;
+  QStringList checked_{"S11", "S21", "S12", "S22"};
+  std::vector<ResultName> rows_;
+  QPushButton* open_;
+  QToolButton* recentButton_;
+  QPushButton* exportCsv_;
+  QWidget* fileBox_;
+  std::vector<QLabel*> problems_;
+  QWidget* parameterBox_;
+  std::vector<QCheckBox*> parameterBoxes_;
+  QLabel* summary_;
+  SweepChart* plot_;
+  SmithChart* smith_;
+  // Each reflection shown on the Smith chart: its file's index and its points' Γ.
+  std::vector<std::pair<std::size_t, std::vector<std::complex<double>>>> reflections_;
+  QPushButton* saveChart_;
+  int traceGeneration_ = 0;       // counts the changes of files and parameters
+  std::vector<int> tracesDrawn_;  // the generation and choices the chart shows
+  int digits_ = kDefaultDigits;
+};
+
+}  // namespace ombrix::toolbox
