@@ -4,8 +4,7 @@
 // on the command line open on the S-parameter page:
 //
 //   harnwick-ombrix-toolbox amp.s2p filter.s2p
-#include <QCoreApplication>
-#include <QStringList>
+#include <QString>
 
 #include "arithmetic/float_model.h"
 #include "toolbox/sparam_tool.h"
@@ -13,18 +12,18 @@
 #include "toolbox/tools.h"
 #include "toolkit/application.h"
 
-int main() {
+int main(int argc, char* argv[]) {
   ombrix::ConfigureFloatingPointUnit();
   ombrix::toolkit::Application application("harnwick-ombrix-toolbox");
   application.SetTitle("Harnwick Ombrix Toolbox");
   application.SetDesktopFileName("org.harnwick.ombrix.toolbox");
   ombrix::toolbox::ToolboxWindow window(ombrix::toolbox::ToolboxWindow::DefaultSettingsFile());
-  const QStringList files = QCoreApplication::arguments().mid(1);
-  if (!files.isEmpty()) {
+  // The toolkit's application object is given no arguments: the files are read from argv.
+  if (argc > 1) {
     auto& page =
         static_cast<ombrix::toolbox::SparamTool&>(window.Page(ombrix::toolbox::kSparamTool));
-    for (const QString& file : files)
-      page.OpenFile(file);
+    for (int k = 1; k < argc; ++k)
+      page.OpenFile(QString::fromLocal8Bit(argv[k]));
     window.ChooseTool(ombrix::toolbox::kSparamTool);
   }
   window.show();
