@@ -21,6 +21,7 @@
 #include "sweeps/scan_table.h"
 #include "toolbox/page_panel.h"
 #include "toolbox/tools.h"
+#include "toolbox/unit_symbols.h"
 #include "toolkit/application.h"
 
 namespace ombrix::toolbox {
@@ -158,7 +159,10 @@ ScanTool::ScanTool()
                             tr("Add a built-in limit"), builtins.value(0), builtins, true},
                            this);
 
-  AddChoice(QStringLiteral("readingUnit"), tr("Reading unit"), LevelUnitList(), kDbuV);
+  QStringList readingUnits;
+  for (const QString& unit : LevelUnitList())
+    readingUnits << ShownUnit(unit);
+  AddChoice(QStringLiteral("readingUnit"), tr("Reading unit"), readingUnits, kDbuV);
   AddChoice(QStringLiteral("frequencyUnit"), tr("Frequency unit"),
             {tr("as the file says"), QStringLiteral("Hz"), QStringLiteral("kHz"),
              QStringLiteral("MHz"), QStringLiteral("GHz")},

@@ -86,6 +86,12 @@ TEST_F(ScanToolTest, ReadsPassMarginalAndFailFromTheWorstMargin) {
   EXPECT_TRUE(page_->ChartView().accessibleDescription().contains(VerdictTexts()[0]));
 }
 
+TEST_F(ScanToolTest, ShowsTheReadingUnitsInTheirSymbols) {
+  const QComboBox* units = page_->Choice(QStringLiteral("readingUnit"));
+  EXPECT_EQ(units->currentText(), QStringLiteral("dBµV"));
+  EXPECT_NE(units->findText(QStringLiteral("µA")), -1);
+}
+
 TEST_F(ScanToolTest, CorrectionsAndGainsMoveTheLevel) {
   // +2.5 dB of cable and −2 dB of preamplifier turn the passing scan's 1 dB into 0.5 dB.
   const QString factor = File("cable.csv", "MHz dB\n0.1 2.5\n1 2.5\n");
