@@ -238,8 +238,8 @@ ScanTool::ScanTool()
   resultColumn->addWidget(refusals_);
   resultColumn->addLayout(peakButtons);
   resultColumn->addWidget(peaks_, 2);
-  results->setMinimumHeight(640);
-  AddBlock(results);
+  results->setMinimumHeight(480);
+  AddSideColumn(results, 5);
 }
 
 ActionOutcome ScanTool::Calculate(PageFields& fields) {
@@ -377,6 +377,7 @@ void ScanTool::ShowJudgement() {
           (judged_.size() > 1 ? judged.name + "  " : QString()) + VerdictText(verdict, numbers_);
       auto* line = new QLabel(text, verdictBox_);
       line->setAccessibleName(text);
+      line->setWordWrap(true);  // a long verdict wraps instead of widening the page
       line->setTextInteractionFlags(Qt::TextSelectableByMouse);
       line->setAutoFillBackground(true);
       QPalette palette = line->palette();

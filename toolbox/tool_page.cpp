@@ -228,6 +228,10 @@ void ToolPage::AddBlock(QWidget* block, int position) {
   blocks_->insertWidget(position, block);
 }
 
+void ToolPage::AddSideColumn(QWidget* column, int stretch) {
+  body_->addWidget(column, stretch);
+}
+
 void ToolPage::SetResults(const std::vector<ResultName>& rows, int columns) {
   if (results_ != nullptr) {
     resultsSlot_->removeWidget(results_);

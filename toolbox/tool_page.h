@@ -92,6 +92,9 @@ class ToolPage : public QWidget {
   // Places a block of the tool's own below the entries, such as a list of entries: at
   // `position` among the blocks, or after them.
   void AddBlock(QWidget* block, int position = -1);
+  // Places a column of the tool's own beside the entries and results, `stretch` parts wide
+  // against their 3: a chart with what it shows, in sight without scrolling past the entries.
+  void AddSideColumn(QWidget* column, int stretch);
   // Shows the result rows; rows shown before are replaced.
   void SetResults(const std::vector<ResultName>& rows, int columns = 1);
   void AddChart();
