@@ -20,7 +20,7 @@ struct ToolEntry {
 };
 
 // The table of tools, in the order of Tool.
-constexpr std::array<ToolEntry, kToolCount> kTools{{
+constexpr auto kTools = std::to_array<ToolEntry>({
     {ToolGroup::kReflection, QT_TR_NOOP("Reflection and power"), MakeReflectionTool},
     {ToolGroup::kReflection, QT_TR_NOOP("Load impedance"), MakeLoadTool},
     {ToolGroup::kReflection, QT_TR_NOOP("Mismatch uncertainty"), MakeMismatchTool},
@@ -36,12 +36,8 @@ constexpr std::array<ToolEntry, kToolCount> kTools{{
     {ToolGroup::kLevels, QT_TR_NOOP("Attenuator pads"), MakePadTool},
     {ToolGroup::kFiles, QT_TR_NOOP("Scan against a limit"), MakeScanTool},
     {ToolGroup::kFiles, QT_TR_NOOP("S-parameter file"), MakeSparamTool},
-}};
-static_assert(std::ranges::all_of(kTools,
-                                  [](const ToolEntry& entry) {
-                                    return entry.title != nullptr && entry.make != nullptr;
-                                  }),
-              "every tool has its entry in the table");
+});
+static_assert(kTools.size() == kToolCount, "every tool has its entry in the table");
 
 const ToolEntry& EntryOf(int tool) {
   return kTools.at(static_cast<std::size_t>(tool));
