@@ -63,10 +63,10 @@ class ScanPage {
 };
 
 // Made once the application is there and ended before it.
-ScanPage* page = nullptr;
+ScanPage* madePage = nullptr;
 
 ScanPage& Page() {
-  return *page;
+  return *madePage;
 }
 
 void BM_EntryChangeEvaluatesAndRepaints(benchmark::State& state) {
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
   ombrix::InitLevelUnits();
   benchmark::Initialize(&argc, argv);
   const auto made = std::make_unique<ScanPage>();
-  page = made.get();
+  madePage = made.get();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

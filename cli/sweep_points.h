@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,10 @@
 
 namespace ombrix::cli {
 
-// Evaluates the points 0 to sweep.PointCount() − 1 with sweep.Evaluate(index, point), appends
-// each one's text with writer.AppendPoint(point, text) and writes it to `out`, stopping once
-// a write has failed; then hands each point, in order and on the calling thread, to
-// takePoint(point).
+// Evaluates the points 0 to sweep.PointCount() − 1 a block at a time, with
+// sweep.Evaluate(first, points), appends each one's text with writer.AppendPoint(point, text)
+// and writes it to `out`, stopping once a write has failed; then hands each point, in order
+// and on the calling thread, to takePoint(point).
 template <typename Point, typename Sweep, typename Writer, typename TakePoint>
 void WriteSweepPoints(const Sweep& sweep, const Writer& writer, OutputChannel& out,
                       TakePoint takePoint) {
@@ -28,11 +29,9 @@ void WriteSweepPoints(const Sweep& sweep, const Writer& writer, OutputChannel& o
       [&](std::size_t first, std::size_t last, Block& block) {
         block.points.resize(last - first);
         block.text.clear();
-        for (std::size_t index = first; index < last; ++index) {
-          Point& point = block.points[index - first];
-          sweep.Evaluate(index, point);
+        sweep.Evaluate(first, std::span<Point>(block.points));
+        for (const Point& point : block.points)
           writer.AppendPoint(point, block.text);
-        }
       },
       [&](const Block& block) {
         out.Write(block.text);

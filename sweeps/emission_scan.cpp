@@ -162,6 +162,11 @@ void EmissionScan::Evaluate(std::size_t index, ScanPoint& point) const {
   }
 }
 
+void EmissionScan::Evaluate(std::size_t first, std::span<ScanPoint> points) const {
+  for (std::size_t k = 0; k < points.size(); ++k)
+    Evaluate(first + k, points[k]);
+}
+
 std::optional<Detector> EmissionScan::RemeasureWith(std::size_t limit,
                                                     long double frequency) const {
   const std::optional<Detector> detector = settings_.limits[limit].DetectorAt(frequency);

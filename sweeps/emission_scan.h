@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -63,6 +64,8 @@ class EmissionScan {
   const ScanSettings& Settings() const { return settings_; }
 
   void Evaluate(std::size_t index, ScanPoint& point) const;
+  // The points from `first` on, one into each of `points`.
+  void Evaluate(std::size_t first, std::span<ScanPoint> points) const;
 
   // The detector a point above a limit should be measured again with: the limit's, where the
   // scan's reads higher than it (a peak scan against a quasi-peak limit); else nothing.

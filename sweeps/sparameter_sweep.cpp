@@ -91,23 +91,6 @@ std::pair<std::size_t, std::size_t> KeptRange(const std::vector<long double>& fr
           static_cast<std::size_t>(end - frequencies.begin())};
 }
 
-// The group delays of one transmission. A point without an angle (no S, or a transmission of
-// 0) leaves no delay at itself and at its neighbours, whose differences would take it in.
-std::vector<std::optional<double>> DelaysOf(const std::vector<long double>& frequencies,
-                                            const std::vector<std::optional<long double>>& angles) {
-  std::vector<long double> known;
-  known.reserve(angles.size());
-  for (const std::optional<long double>& angle : angles)
-    known.push_back(angle.value_or(0));
-  std::vector<std::optional<double>> delays = GroupDelays(frequencies, known);
-  for (std::size_t k = 0; k < angles.size(); ++k) {
-    if (angles[k]) continue;
-    for (std::size_t near = k == 0 ? 0 : k - 1; near <= k + 1 && near < delays.size(); ++near)
-      delays[near] = std::nullopt;
-  }
-  return delays;
-}
-
 }  // namespace
 
 std::string ParameterName(Parameter parameter) {
@@ -170,7 +153,6 @@ SparameterSweep::SparameterSweep(const NetworkData& data, SweepChoice choice)
       references_(data.references.begin(), data.references.end()),
       networkChecks_(choice.networkChecks) {
   std::tie(begin_, end_) = KeptRange(data.frequencies, choice.band);
-  FindGroupDelays();
 }
 
 ComplexMatrix SparameterSweep::ScatteringAt(std::size_t at) const {
@@ -204,55 +186,53 @@ ComplexMatrix SparameterSweep::ScatteringAt(std::size_t at) const {
   return impedance_ ? Renormalized(s, references_, *impedance_) : s;
 }
 
-void SparameterSweep::FindGroupDelays() {
-  groupDelays_.resize(parameters_.size());
-  angles_.resize(parameters_.size());
-  if (std::ranges::all_of(parameters_, &Parameter::IsReflection)) return;
-  const std::size_t first = begin_ == 0 ? 0 : begin_ - 1;
-  const std::size_t last = std::min(end_ + 1, data_.frequencies.size());
-  const auto frequencyAt = [&](std::size_t at) {
-    return data_.frequencies.begin() + static_cast<std::ptrdiff_t>(at);
-  };
-  const std::vector<long double> frequencies(frequencyAt(first), frequencyAt(last));
-  for (std::size_t at = first; at < last; ++at) {
-    const std::optional<ComplexMatrix> s = ValueOrNothing([&] { return ScatteringAt(at); });
-    for (std::size_t i = 0; i < parameters_.size(); ++i) {
-      const Parameter parameter = parameters_[i];
-      if (parameter.IsReflection()) continue;
-      angles_[i].push_back(
-          s ? ValueOrNothing([&] { return AngleInDegrees((*s)(parameter.to, parameter.from)); })
-            : std::nullopt);
-    }
+void SparameterSweep::Form(std::size_t at, FormedPoint& formed) const {
+  formed.at = at;
+  formed.failure.clear();
+  try {
+    formed.s = ScatteringAt(at);
+  } catch (const FloatingPointError& failure) {
+    ConfigureFloatingPointUnit();
+    formed.s.reset();
+    formed.failure = failure.what();
   }
-  firstAngle_ = begin_ - first;
-  const auto kept = static_cast<std::ptrdiff_t>(firstAngle_);
+  formed.angles.assign(parameters_.size(), std::nullopt);
+  if (!formed.s) return;
   for (std::size_t i = 0; i < parameters_.size(); ++i) {
-    if (parameters_[i].IsReflection()) continue;
-    const std::vector<std::optional<double>> delays = DelaysOf(frequencies, angles_[i]);
-    groupDelays_[i].assign(delays.begin() + kept,
-                           delays.begin() + kept + static_cast<std::ptrdiff_t>(PointCount()));
+    const Parameter parameter = parameters_[i];
+    if (parameter.IsReflection()) continue;
+    formed.angles[i] =
+        ValueOrNothing([&] { return AngleInDegrees((*formed.s)(parameter.to, parameter.from)); });
   }
 }
 
-void SparameterSweep::Evaluate(std::size_t index, SweepPoint& point) const {
-  const std::size_t at = begin_ + index;
-  point.frequency = data_.frequencies[at];
-  point.values.clear();
-  point.failure.clear();
-  std::optional<ComplexMatrix> s;
-  try {
-    s = ScatteringAt(at);
-  } catch (const FloatingPointError& failure) {
-    ConfigureFloatingPointUnit();
-    point.failure = failure.what();
+void SparameterSweep::Evaluate(std::size_t first, std::span<SweepPoint> points) const {
+  if (points.empty()) return;
+  const std::size_t lastInFile = data_.frequencies.size() - 1;
+  // The point before, the point and the point after, moved on by one point at a time.
+  std::array<FormedPoint, 3> window;
+  const std::size_t at = begin_ + first;
+  Form(at == 0 ? at : at - 1, window[0]);
+  Form(at, window[1]);
+  for (SweepPoint& point : points) {
+    Form(std::min(window[1].at + 1, lastInFile), window[2]);
+    Fill(window[0], window[1], window[2], point);
+    std::ranges::rotate(window, window.begin() + 1);
   }
+}
+
+void SparameterSweep::Fill(const FormedPoint& before, const FormedPoint& at,
+                           const FormedPoint& after, SweepPoint& point) const {
+  point.frequency = data_.frequencies[at.at];
+  point.values.clear();
+  point.failure = at.failure;
   for (std::size_t i = 0; i < parameters_.size(); ++i) {
     const Parameter parameter = parameters_[i];
-    if (!s) {
+    if (!at.s) {
       point.values.resize(point.values.size() + QuantitiesOf(parameter).size());
       continue;
     }
-    const Complex value = (*s)(parameter.to, parameter.from);
+    const Complex value = (*at.s)(parameter.to, parameter.from);
     if (parameter.IsReflection()) {
       const long double reference =
           impedance_.value_or(references_[static_cast<std::size_t>(parameter.to)]);
@@ -260,18 +240,26 @@ void SparameterSweep::Evaluate(std::size_t index, SweepPoint& point) const {
       point.values.insert(point.values.end(), {values.magnitude, values.decibels, values.degrees,
                                                match.vswr, match.returnLoss, match.mismatchLoss,
                                                match.resistance, match.reactance});
-    } else {
-      const ParameterValues values = ParameterValuesOf(value, angles_[i][firstAngle_ + index]);
-      point.values.insert(point.values.end(), {values.magnitude, values.decibels, values.degrees,
-                                               groupDelays_[i][index]});
+      continue;
     }
+    const ParameterValues values = ParameterValuesOf(value, at.angles[i]);
+    std::optional<double> delay;
+    if (before.angles[i] && at.angles[i] && after.angles[i]) {
+      delay = ValueOrNothing([&] {
+        return RoundToDouble(GroupDelay({data_.frequencies[before.at], *before.angles[i]},
+                                        {point.frequency, *at.angles[i]},
+                                        {data_.frequencies[after.at], *after.angles[i]}));
+      });
+    }
+    point.values.insert(point.values.end(),
+                        {values.magnitude, values.decibels, values.degrees, delay});
   }
-  const bool checked = s && networkChecks_;
+  const bool checked = at.s && networkChecks_;
   point.largestSingularValue =
-      checked ? ValueOrNothing([&] { return RoundToDouble(LargestSingularValue(*s)); })
+      checked ? ValueOrNothing([&] { return RoundToDouble(LargestSingularValue(*at.s)); })
               : std::nullopt;
   point.reciprocityDeviation =
-      checked ? ValueOrNothing([&] { return RoundToDouble(ReciprocityDeviation(*s)); })
+      checked ? ValueOrNothing([&] { return RoundToDouble(ReciprocityDeviation(*at.s)); })
               : std::nullopt;
 }
 

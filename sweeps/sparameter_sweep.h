@@ -7,6 +7,7 @@
 //   63.43 deg, VSWR 2.618, return loss 6.990 dB, mismatch loss 0.9691 dB, R 50, X 50 ohm
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -89,15 +90,32 @@ class SparameterSweep {
 
   const std::vector<Parameter>& Parameters() const { return parameters_; }
   std::size_t PointCount() const { return end_ - begin_; }
-  // The point at `index` among the kept frequencies, into `point`.
-  void Evaluate(std::size_t index, SweepPoint& point) const;
+  // The points from `first` on among the kept frequencies, one into each of `points`. A
+  // transmission's group delay takes its neighbours' angles, so a run of points costs less
+  // evaluated at once than point by point.
+  void Evaluate(std::size_t first, std::span<SweepPoint> points) const;
+  void Evaluate(std::size_t index, SweepPoint& point) const { Evaluate(index, {&point, 1}); }
+  // Evaluates every kept point, a run at a time, and hands each in order to take(point).
+  template <typename Take>
+  void ForEachPoint(Take take) const;
 
  private:
+  // A point of the file as far as formed: S at the chosen references, or why it could not be
+  // formed, and each transmission's AngleInDegrees where it has one.
+  struct FormedPoint {
+    std::size_t at = 0;
+    std::optional<ComplexMatrix> s;
+    std::string failure;
+    std::vector<std::optional<long double>> angles;  // per parameter; none for a reflection
+  };
+
   // S at the file's point `at`, at the chosen references; raises a floating-point failure.
   ComplexMatrix ScatteringAt(std::size_t at) const;
-  // Each transmission's angles and delays over the kept frequencies, in the order of
-  // parameters_; the points just outside the band count as neighbours of its ends.
-  void FindGroupDelays();
+  void Form(std::size_t at, FormedPoint& formed) const;
+  // The quantities of `at`, whose neighbours in the file are `before` and `after` (`at`
+  // itself at either end); those outside the band count too.
+  void Fill(const FormedPoint& before, const FormedPoint& at, const FormedPoint& after,
+            SweepPoint& point) const;
 
   const NetworkData& data_;
   std::vector<Parameter> parameters_;
@@ -106,10 +124,18 @@ class SparameterSweep {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool networkChecks_;
-  // Per transmission, from the point before the band where there is one: its AngleInDegrees.
-  std::vector<std::vector<std::optional<long double>>> angles_;
-  std::size_t firstAngle_ = 0;  // where begin_'s angle is
-  std::vector<std::vector<std::optional<double>>> groupDelays_;
 };
+
+template <typename Take>
+void SparameterSweep::ForEachPoint(Take take) const {
+  constexpr std::size_t kRun = 256;
+  std::vector<SweepPoint> run(std::min(kRun, PointCount()));
+  for (std::size_t first = 0; first < PointCount(); first += run.size()) {
+    const std::span<SweepPoint> points(run.data(), std::min(run.size(), PointCount() - first));
+    Evaluate(first, points);
+    for (const SweepPoint& point : points)
+      take(point);
+  }
+}
 
 }  // namespace ombrix::sweeps

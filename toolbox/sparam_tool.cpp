@@ -308,7 +308,6 @@ void SparamTool::ShowTraces() {
   reflections_.clear();
   double lowest = std::numeric_limits<double>::infinity();
   double highest = -lowest;
-  sweeps::SweepPoint point;
   for (std::size_t index = 0; index < files_.size(); ++index) {
     const NetworkFile& file = files_[index];
     if (!file.sweep) continue;
@@ -334,8 +333,7 @@ void SparamTool::ShowTraces() {
       chart.lines.push_back({name, charts::LineRole::kTrace, {}});
       chart.lines.back().points.reserve(file.sweep->PointCount());
     }
-    for (std::size_t k = 0; k < file.sweep->PointCount(); ++k) {
-      file.sweep->Evaluate(k, point);
+    file.sweep->ForEachPoint([&](const sweeps::SweepPoint& point) {
       for (std::size_t n = 0; n < magnitudes.size(); ++n) {
         // The drawing's Γ from the magnitude and angle in degrees the sweep gives.
         const double magnitude = point.values[magnitudes[n]].value_or(0);
@@ -349,7 +347,7 @@ void SparamTool::ShowTraces() {
       for (std::size_t n = 0; n < shown.size(); ++n)
         chart.lines[first + n].points.push_back(
             {frequency, point.values[shown[n]].value_or(std::numeric_limits<double>::quiet_NaN())});
-    }
+    });
   }
   const bool linear = Choice(kAxisKey)->currentIndex() == 0;
   std::optional<charts::ChartView> view;
@@ -376,11 +374,7 @@ void SparamTool::ShowSummary(const ResultFormat& numbers) {
       continue;
     }
     sweeps::SweepSummary summary(sweep.Parameters());
-    sweeps::SweepPoint point;
-    for (std::size_t k = 0; k < sweep.PointCount(); ++k) {
-      sweep.Evaluate(k, point);
-      summary.Add(point);
-    }
+    sweep.ForEachPoint([&](const sweeps::SweepPoint& point) { summary.Add(point); });
     for (const sweeps::SummaryLine& line : summary.Lines()) {
       QString text = file.Name() + QStringLiteral("  ") + Text(line.subject) +
                      QStringLiteral("  ") + Text(std::string(line.quantity)) + QStringLiteral("  ");
@@ -504,11 +498,9 @@ std::optional<QString> SparamTool::ExportCsv(const QString& path) const {
   const std::vector<sweeps::SweepColumn> columns = sweeps::SweepColumns(file->sweep->Parameters());
   const ResultFormat numbers = ResultFormat::WithSignificantDigits(digits_).value();
   std::string text = sweeps::SweepCsvHeader(columns);
-  sweeps::SweepPoint point;
-  for (std::size_t k = 0; k < file->sweep->PointCount(); ++k) {
-    file->sweep->Evaluate(k, point);
+  file->sweep->ForEachPoint([&](const sweeps::SweepPoint& point) {
     sweeps::AppendSweepCsvRow(text, columns, numbers, point);
-  }
+  });
   QSaveFile out(path);
   if (!out.open(QIODevice::WriteOnly) ||
       out.write(text.data(), static_cast<qint64>(text.size())) !=

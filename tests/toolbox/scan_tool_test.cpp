@@ -215,7 +215,7 @@ TEST_F(ScanToolTest, ExportsThePointsAsTheCommandLinesCsvAndTheChartAsSvg) {
 }
 
 TEST_F(ScanToolTest, TakesFilesDroppedOnThePageAsScansAndOnAListAsItsOwn) {
-  const auto drop = [](QWidget& target, const QString& file) {
+  const auto dropOn = [](QWidget& target, const QString& file) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(file)});
     // Entered first, as a drag does, which makes the target the one the drop goes to.
@@ -226,8 +226,8 @@ TEST_F(ScanToolTest, TakesFilesDroppedOnThePageAsScansAndOnAListAsItsOwn) {
   };
   const QString scan = File("pass.csv", kPassingScan);
   const QString factor = File("cable.csv", "MHz dB\n0.1 2.5\n1 2.5\n");
-  drop(*page_, scan);
-  drop(page_->Corrections(), factor);
+  dropOn(*page_, scan);
+  dropOn(page_->Corrections(), factor);
   EXPECT_EQ(page_->Scans().Words(), QStringList{scan});
   EXPECT_EQ(page_->Corrections().Words(), QStringList{factor});
   ASSERT_EQ(VerdictTexts().size(), 1);
