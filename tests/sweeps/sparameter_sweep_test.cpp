@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,31 @@ TEST(SparameterSweep, NoGroupDelayBesideAPointWithoutAngle) {
   EXPECT_EQ(delays[2], std::nullopt);
   EXPECT_EQ(delays[3], std::nullopt);
   EXPECT_NEAR(delays[4].value_or(0), 2e-9, 1e-22);
+}
+
+// Points evaluated in a run, which hands each point's angle on to its neighbours, come out
+// as each point evaluated on its own: from every start, inside a band and beside a point
+// without angle.
+TEST(SparameterSweep, ARunOfPointsGivesWhatEachPointGivesAlone) {
+  const NetworkData data = ReadOrFail(
+      "# GHz S MA R 50\n"
+      "1.0 0.1 5 1 0 1 0 0 0\n1.1 0.2 7 1 -72 1 -72 0 0\n1.2 0.3 9 0 0 0 0 0 0\n"
+      "1.3 0.4 11 1 144 0.5 144 0 0\n1.4 0.5 13 1 72 1 72 0 0\n1.5 0.6 15 1 0 1 0 0 0\n",
+      2);
+  const SparameterSweep sweep(data, {{}, Band{1.1e9L, 1.4e9L}, std::nullopt});
+  ASSERT_EQ(sweep.PointCount(), 4u);
+  std::vector<SweepPoint> alone(sweep.PointCount());
+  for (std::size_t k = 0; k < alone.size(); ++k)
+    sweep.Evaluate(k, alone[k]);
+  for (std::size_t first = 0; first < alone.size(); ++first) {
+    std::vector<SweepPoint> run(alone.size() - first);
+    sweep.Evaluate(first, std::span<SweepPoint>(run));
+    for (std::size_t k = 0; k < run.size(); ++k) {
+      SCOPED_TRACE(testing::Message() << "run from " << first << ", point " << first + k);
+      EXPECT_EQ(run[k].frequency, alone[first + k].frequency);
+      EXPECT_EQ(run[k].values, alone[first + k].values);
+    }
+  }
 }
 
 TEST(SparameterSweep, OneFrequencyHasNoGroupDelay) {
