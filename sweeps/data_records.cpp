@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "sweeps/file_numbers.h"
+#include "sweeps/large_pages.h"
 #include "sweeps/refusal.h"
 
 namespace ombrix::sweeps {
@@ -28,6 +29,7 @@ void RecordReader::SetLimits(long long networkRecords, long long noiseRecords) {
 void RecordReader::Reserve(std::size_t networkRecords) {
   data_.frequencies.reserve(networkRecords);
   data_.values.reserve(networkRecords * layout_.MatrixValues());
+  AdviseHugePages(data_.values.data(), data_.values.capacity() * sizeof(double));
 }
 
 void RecordReader::ReadLine(const TextLine& line) {

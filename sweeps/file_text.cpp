@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "sweeps/large_pages.h"
+
 namespace ombrix::sweeps {
 
 // Reads to the end into one buffer of the file's size and a byte more, so that a regular
@@ -22,9 +24,11 @@ FileText ReadOpenFile(int descriptor) {
   std::size_t capacity =
       S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) + 1 : kUnknownSize;
   FileText text{std::make_unique_for_overwrite<char[]>(capacity), 0, 0};
+  AdviseHugePages(text.bytes.get(), capacity);
   for (;;) {
     if (text.size == capacity) {
       auto larger = std::make_unique_for_overwrite<char[]>(2 * capacity);
+      AdviseHugePages(larger.get(), 2 * capacity);
       std::memcpy(larger.get(), text.bytes.get(), text.size);
       text.bytes = std::move(larger);
       capacity *= 2;
