@@ -8,6 +8,7 @@
 #include <limits>
 #include <locale>
 #include <stdexcept>
+#include <string_view>
 
 #include "arithmetic/decimal_form.h"
 #include "arithmetic/float_model.h"
@@ -174,19 +175,16 @@ char* WriteExponentDigits(int value, char* out) {
   return out;
 }
 
-// Appends the text of SignificantDigitsText, or of PlainNumberText, from digits already cut:
+// Writes the text of SignificantDigitsText, or of PlainNumberText, from digits already cut:
 // `shown` of them (1 to 17) with the value 0.d1d2… × 10^e; `kept` holds zeros past them up to
-// 2 × kBlock more. Digits are copied in blocks of fixed size into a buffer with room to
-// spare, and the text is the part of the buffer up to `out`.
+// 2 × kBlock more. Digits are copied in blocks of fixed size, which may reach past the text's
+// end but not past kNumberTextRoom.
 constexpr std::size_t kBlock = 17;
 using KeptDigits = std::array<char, 18 + 2 * kBlock>;
 
-void AppendShownDigitsText(std::string& text, bool negative, const KeptDigits& kept, int e,
-                           int shown) {
+char* WriteShownDigitsText(char* out, bool negative, const KeptDigits& kept, int e, int shown) {
   constexpr int kHighestPlainExponent = 15;  // plain below 1E15
   const char separator = FormatSettings.DecimalSeparator;
-  std::array<char, 64> written;
-  char* out = written.data();
   if (negative) *out++ = '-';
   if (e > kHighestPlainExponent || e < -3) {
     out[0] = kept[0];
@@ -195,8 +193,9 @@ void AppendShownDigitsText(std::string& text, bool negative, const KeptDigits& k
     out += shown > 1 ? shown + 1 : 1;
     *out++ = 'E';
     if (e < 1) *out++ = '-';
-    out = WriteExponentDigits(e < 1 ? 1 - e : e - 1, out);
-  } else if (e >= 1) {
+    return WriteExponentDigits(e < 1 ? 1 - e : e - 1, out);
+  }
+  if (e >= 1) {
     std::memcpy(out, kept.data(), kBlock);
     out += e;
     if (shown > e) {
@@ -204,29 +203,27 @@ void AppendShownDigitsText(std::string& text, bool negative, const KeptDigits& k
       std::memcpy(out + 1, &kept[static_cast<std::size_t>(e)], kBlock);
       out += 1 + shown - e;
     }
-  } else {
-    std::memcpy(out, "0.000", 5);
-    out[1] = separator;
-    out += 2 - e;
-    std::memcpy(out, kept.data(), kBlock);
-    out += shown;
+    return out;
   }
-  text.append(written.data(), out);
+  std::memcpy(out, "0.000", 5);
+  out[1] = separator;
+  out += 2 - e;
+  std::memcpy(out, kept.data(), kBlock);
+  return out + shown;
 }
 
 // The text of SignificantDigitsText from the first step of the value's decimal form.
-void AppendKeptDigitsText(std::string& text, bool negative, const EighteenDigits& eighteen,
-                          int digits) {
+char* WriteKeptDigitsText(char* out, bool negative, const EighteenDigits& eighteen, int digits) {
   KeptDigits kept;
   int e = 0;
   WriteKeptDigits(eighteen, digits, kept.data(), e);
   std::memset(&kept[static_cast<std::size_t>(digits)], '0', 2 * kBlock);
-  AppendShownDigitsText(text, negative, kept, e, digits);
+  return WriteShownDigitsText(out, negative, kept, e, digits);
 }
 
 // The text of PlainNumberText from the first step of the value's decimal form: 15 digits
 // without their trailing zeros.
-void AppendPlainDigitsText(std::string& text, bool negative, const EighteenDigits& eighteen) {
+char* WritePlainDigitsText(char* out, bool negative, const EighteenDigits& eighteen) {
   constexpr int kPlainDigits = 15;
   KeptDigits kept;
   int e = 0;
@@ -235,20 +232,23 @@ void AppendPlainDigitsText(std::string& text, bool negative, const EighteenDigit
   int shown = kPlainDigits;
   while (shown > 1 && kept[static_cast<std::size_t>(shown - 1)] == '0')
     --shown;
-  AppendShownDigitsText(text, negative, kept, e, shown);
+  return WriteShownDigitsText(out, negative, kept, e, shown);
 }
 
-// SignificantDigitsText for a count of digits from 1 to 17, appended to `text`.
-void AppendExtendedText(std::string& text, long double x, int digits) {
-  if (std::isnan(x)) {
-    text += "NAN";
-  } else if (std::isinf(x)) {
-    text += x < 0 ? "-INF" : "INF";
-  } else if (std::fabs(x) < std::numeric_limits<long double>::min()) {
-    text += '0';
-  } else {
-    AppendKeptDigitsText(text, x < 0, EighteenDigitsOf(std::fabs(x)), digits);
+// A text made another way, copied to `out`.
+char* WriteText(char* out, std::string_view text) {
+  return std::copy(text.begin(), text.end(), out);
+}
+
+// SignificantDigitsText for a count of digits from 1 to 17.
+char* WriteExtendedText(char* out, long double x, int digits) {
+  if (std::isnan(x)) return WriteText(out, "NAN");
+  if (std::isinf(x)) return WriteText(out, x < 0 ? "-INF" : "INF");
+  if (std::fabs(x) < std::numeric_limits<long double>::min()) {
+    *out = '0';
+    return out + 1;
   }
+  return WriteKeptDigitsText(out, x < 0, EighteenDigitsOf(std::fabs(x)), digits);
 }
 
 int ClampedDigits(int digits) {
@@ -291,29 +291,35 @@ std::string FormatResult(long double x) {
 }
 
 std::string SignificantDigitsText(long double x, int digits) {
-  std::string text;
-  AppendExtendedText(text, x, ClampedDigits(digits));
-  return text;
+  std::array<char, kNumberTextRoom> text;
+  return {text.data(), WriteExtendedText(text.data(), x, ClampedDigits(digits))};
+}
+
+char* WriteSignificantDigitsText(char* out, double x, int digits) {
+  digits = ClampedDigits(digits);
+  if (const std::optional<EighteenDigits> eighteen = EighteenDigitsOfDouble(std::fabs(x))) {
+    return WriteKeptDigitsText(out, x < 0, *eighteen, digits);
+  }
+  return WriteExtendedText(out, x, digits);
+}
+
+char* WritePlainNumberText(char* out, long double x) {
+  const auto asDouble = static_cast<double>(x);
+  if (asDouble == x) {
+    if (const std::optional<EighteenDigits> eighteen = EighteenDigitsOfDouble(std::fabs(asDouble)))
+      return WritePlainDigitsText(out, x < 0, *eighteen);
+  }
+  return WriteText(out, PlainNumberText(x));
 }
 
 void AppendSignificantDigitsText(std::string& text, double x, int digits) {
-  digits = ClampedDigits(digits);
-  if (const std::optional<EighteenDigits> eighteen = EighteenDigitsOfDouble(std::fabs(x))) {
-    AppendKeptDigitsText(text, x < 0, *eighteen, digits);
-  } else {
-    AppendExtendedText(text, x, digits);
-  }
+  std::array<char, kNumberTextRoom> written;
+  text.append(written.data(), WriteSignificantDigitsText(written.data(), x, digits));
 }
 
 void AppendPlainNumberText(std::string& text, long double x) {
-  const auto asDouble = static_cast<double>(x);
-  std::optional<EighteenDigits> eighteen;
-  if (asDouble == x) eighteen = EighteenDigitsOfDouble(std::fabs(asDouble));
-  if (eighteen) {
-    AppendPlainDigitsText(text, x < 0, *eighteen);
-  } else {
-    text += PlainNumberText(x);
-  }
+  std::array<char, kNumberTextRoom> written;
+  text.append(written.data(), WritePlainNumberText(written.data(), x));
 }
 
 std::optional<ResultFormat> ResultFormat::WithSignificantDigits(int digits) {
@@ -333,12 +339,14 @@ std::string ResultFormat::ResultOrInf(const std::optional<long double>& x) const
   return x ? Result(*x) : "INF";
 }
 
+char* ResultFormat::WriteResultOrInf(char* out, const std::optional<double>& x) const {
+  if (x && digits_ != 0) return WriteSignificantDigitsText(out, *x, digits_);
+  return WriteText(out, ResultOrInf(x));
+}
+
 void ResultFormat::AppendResultOrInf(std::string& text, const std::optional<double>& x) const {
-  if (x && digits_ != 0) {
-    AppendSignificantDigitsText(text, *x, digits_);
-  } else {
-    text += ResultOrInf(x);
-  }
+  std::array<char, kNumberTextRoom> written;
+  text.append(written.data(), WriteResultOrInf(written.data(), x));
 }
 
 }  // namespace ombrix

@@ -6,6 +6,7 @@
 //   PlainNumberText(2.0L / 3) == "0.666666666666667"    PlainNumberText(1e15) == "1E15"
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -41,11 +42,20 @@ std::string FormatResult(long double x);
 //   SignificantDigitsText(1.02, 4) == "1.020"    SignificantDigitsText(1234567e10, 3) == "1.23E16"
 //   SignificantDigitsText(0.00001234, 2) == "1.2E-5"
 std::string SignificantDigitsText(long double x, int digits);
-// SignificantDigitsText of a double appended to `text`, for writers of many numbers: no string
-// of its own, and for magnitudes from about 1E-10 up to below 1E18 the decimal form's rounding
-// in integer arithmetic.
+
+// For writers of many numbers, texts written straight into their buffer: each Write… puts its
+// text at `out` and returns its end. A text is at most kLongestNumberText chars
+// ("-1.2345678901234567E-4931"), but writing it may touch up to kNumberTextRoom chars from
+// `out`.
+inline constexpr std::size_t kLongestNumberText = 26;
+inline constexpr std::size_t kNumberTextRoom = 64;
+// SignificantDigitsText of a double; for magnitudes from about 1E-10 up to below 1E18 the
+// decimal form's rounding is done in integer arithmetic.
+char* WriteSignificantDigitsText(char* out, double x, int digits);
+// PlainNumberText(x), in the same way where x is a double.
+char* WritePlainNumberText(char* out, long double x);
+// The same appended to a string.
 void AppendSignificantDigitsText(std::string& text, double x, int digits);
-// PlainNumberText(x) appended to `text`, in the same way where x is a double.
 void AppendPlainNumberText(std::string& text, long double x);
 
 // How the calculators write their results: the window's formats (FormatResult for results,
@@ -66,7 +76,9 @@ class ResultFormat {
   std::string Plain(long double x) const;
   // Result of a computed result, or "INF" where its computation left none.
   std::string ResultOrInf(const std::optional<long double>& x) const;
-  // ResultOrInf of a double appended to `text`.
+  // ResultOrInf of a double, written at `out` as WriteSignificantDigitsText writes, or
+  // appended to `text`.
+  char* WriteResultOrInf(char* out, const std::optional<double>& x) const;
   void AppendResultOrInf(std::string& text, const std::optional<double>& x) const;
 
  private:

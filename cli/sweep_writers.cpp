@@ -5,6 +5,7 @@
 
 #include "arithmetic/number_text.h"
 #include "cli/output_cells.h"
+#include "sweeps/sweep_table.h"
 
 namespace ombrix::cli {
 namespace {
@@ -12,25 +13,10 @@ namespace {
 using sweeps::Parameter;
 using sweeps::Quantity;
 using sweeps::SummaryLine;
+using sweeps::SweepColumn;
 using sweeps::SweepPoint;
 
-constexpr std::string_view kFrequencyHeader = "frequency [Hz]";
-
-// A column of the sweep: which quantity it shows.
-struct Column {
-  std::string header;
-  Quantity quantity;
-};
-
-std::vector<Column> Columns(const std::vector<Parameter>& parameters) {
-  std::vector<Column> columns;
-  for (const Parameter parameter : parameters) {
-    const std::string name = sweeps::ParameterName(parameter);
-    for (const Quantity quantity : sweeps::QuantitiesOf(parameter))
-      columns.push_back({name + ' ' + std::string(sweeps::NameOf(quantity).column), quantity});
-  }
-  return columns;
-}
+constexpr std::string_view kFrequencyHeader = sweeps::kFrequencyColumn;
 
 ResultFormat Numbers(int digits) {
   return ResultFormat::WithSignificantDigits(digits).value();
@@ -41,51 +27,32 @@ std::string FrequencyText(long double frequency) {
   return PlainNumberText(frequency);
 }
 
-// Appends a value's text: none is "INF", as a calculator shows a value it cannot compute, but
-// an empty cell for an angle or a group delay, which a point may have none of.
-void AppendValueText(std::string& text, const ResultFormat& numbers, Quantity quantity,
-                     const std::optional<double>& value) {
-  if (!value && (quantity == Quantity::kDegrees || quantity == Quantity::kGroupDelay)) return;
-  numbers.AppendResultOrInf(text, value);
-}
-
 class TableWriter : public SweepWriter {
  public:
-  TableWriter(TableSyntax syntax, const std::vector<Parameter>& parameters, int digits,
+  TableWriter(sweeps::SweepTableSyntax syntax, const std::vector<Parameter>& parameters, int digits,
               OutputChannel& out)
-      : syntax_(syntax), columns_(Columns(parameters)), numbers_(Numbers(digits)), out_(out) {
-    std::string row(kFrequencyHeader);
-    for (const Column& column : columns_) {
-      row += syntax_.separator;
-      row += syntax_.field(column.header);
-    }
-    out_.Write(row += syntax_.rowEnd);
+      : syntax_(syntax), columns_(sweeps::SweepColumns(parameters)), numbers_(Numbers(digits)) {
+    out.Write(sweeps::SweepHeaderRow(columns_, syntax_));
   }
 
   void AppendPoint(const SweepPoint& point, std::string& text) const override {
-    AppendPlainNumberText(text, point.frequency);
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-      text += syntax_.separator;
-      AppendValueText(text, numbers_, columns_[i].quantity, point.values[i]);  // no field escapes
-    }
-    text += syntax_.rowEnd;
+    sweeps::AppendSweepRow(text, columns_, numbers_, point, syntax_);
   }
 
   void Summary(std::span<const SummaryLine>) override {}
 
  private:
-  TableSyntax syntax_;
-  std::vector<Column> columns_;
+  sweeps::SweepTableSyntax syntax_;
+  std::vector<SweepColumn> columns_;
   ResultFormat numbers_;
-  OutputChannel& out_;
 };
 
 class TextWriter : public SweepWriter {
  public:
   TextWriter(const std::vector<Parameter>& parameters, int digits, OutputChannel& out)
-      : columns_(Columns(parameters)), numbers_(Numbers(digits)), out_(out) {
+      : columns_(sweeps::SweepColumns(parameters)), numbers_(Numbers(digits)), out_(out) {
     widths_.push_back(std::max(kFrequencyHeader.size(), WidestNumberText(15)));
-    for (const Column& column : columns_)
+    for (const SweepColumn& column : columns_)
       widths_.push_back(std::max(column.header.size(), WidestNumberText(digits)));
     std::string line;
     AppendAligned(line, kFrequencyHeader, widths_[0]);
@@ -102,7 +69,7 @@ class TextWriter : public SweepWriter {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       text += "  ";
       cell.clear();
-      AppendValueText(cell, numbers_, columns_[i].quantity, point.values[i]);
+      sweeps::AppendSweepCell(cell, numbers_, columns_[i].quantity, point.values[i]);
       AppendAligned(text, cell, widths_[i + 1]);
     }
     text += '\n';
@@ -135,7 +102,7 @@ class TextWriter : public SweepWriter {
   }
 
  private:
-  std::vector<Column> columns_;
+  std::vector<SweepColumn> columns_;
   ResultFormat numbers_;
   OutputChannel& out_;
   std::vector<std::size_t> widths_;
@@ -202,11 +169,9 @@ std::unique_ptr<SweepWriter> MakeSweepWriter(OutputFormat format,
     case OutputFormat::kText:
       return std::make_unique<TextWriter>(parameters, digits, out);
     case OutputFormat::kTsv:
-      return std::make_unique<TableWriter>(TableSyntax{'\t', "\n", TsvField}, parameters, digits,
-                                           out);
+      return std::make_unique<TableWriter>(sweeps::kSweepTsv, parameters, digits, out);
     case OutputFormat::kCsv:
-      return std::make_unique<TableWriter>(TableSyntax{',', "\r\n", CsvField}, parameters, digits,
-                                           out);
+      return std::make_unique<TableWriter>(sweeps::kSweepCsv, parameters, digits, out);
     case OutputFormat::kJson:
       break;
   }

@@ -1,6 +1,7 @@
 #include "sweeps/sweep_table.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ombrix::sweeps {
 
@@ -14,27 +15,44 @@ std::vector<SweepColumn> SweepColumns(const std::vector<Parameter>& parameters) 
   return columns;
 }
 
+namespace {
+
+char* WriteSweepCell(char* out, const ResultFormat& numbers, Quantity quantity,
+                     const std::optional<double>& value) {
+  if (!value && (quantity == Quantity::kDegrees || quantity == Quantity::kGroupDelay)) return out;
+  return numbers.WriteResultOrInf(out, value);
+}
+
+}  // namespace
+
 void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity quantity,
                      const std::optional<double>& value) {
-  if (!value && (quantity == Quantity::kDegrees || quantity == Quantity::kGroupDelay)) return;
-  numbers.AppendResultOrInf(text, value);
+  std::array<char, kNumberTextRoom> written;
+  text.append(written.data(), WriteSweepCell(written.data(), numbers, quantity, value));
 }
 
-std::string SweepCsvHeader(const std::vector<SweepColumn>& columns) {
+std::string SweepHeaderRow(const std::vector<SweepColumn>& columns, SweepTableSyntax syntax) {
   std::string row(kFrequencyColumn);
-  for (const SweepColumn& column : columns)
-    row += ',' + column.header;
-  return row += "\r\n";
+  for (const SweepColumn& column : columns) {
+    row += syntax.separator;
+    row += column.header;
+  }
+  return row += syntax.rowEnd;
 }
 
-void AppendSweepCsvRow(std::string& text, const std::vector<SweepColumn>& columns,
-                       const ResultFormat& numbers, const SweepPoint& point) {
-  AppendPlainNumberText(text, point.frequency);
+// The row is written straight into `text`, grown once by as much as its cells can take.
+void AppendSweepRow(std::string& text, const std::vector<SweepColumn>& columns,
+                    const ResultFormat& numbers, const SweepPoint& point, SweepTableSyntax syntax) {
+  const std::size_t start = text.size();
+  text.resize(start + (1 + columns.size()) * (kLongestNumberText + 1) + kNumberTextRoom +
+              syntax.rowEnd.size());
+  char* out = WritePlainNumberText(text.data() + start, point.frequency);
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    text += ',';
-    AppendSweepCell(text, numbers, columns[i].quantity, point.values[i]);
+    *out++ = syntax.separator;
+    out = WriteSweepCell(out, numbers, columns[i].quantity, point.values[i]);
   }
-  text += "\r\n";
+  out = std::ranges::copy(syntax.rowEnd, out).out;
+  text.resize(static_cast<std::size_t>(out - text.data()));
 }
 
 std::size_t NearestFrequencyIndex(std::span<const long double> frequencies, long double frequency) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arithmetic/number_text.h"
@@ -33,11 +34,20 @@ std::vector<SweepColumn> SweepColumns(const std::vector<Parameter>& parameters);
 void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity quantity,
                      const std::optional<double>& value);
 
-// The csv that `ombrix sparam --format csv` writes: the header row, then a row per point, each
-// ended by CR LF. No header holds a comma, a quote or a line break, so none is quoted.
-std::string SweepCsvHeader(const std::vector<SweepColumn>& columns);
-void AppendSweepCsvRow(std::string& text, const std::vector<SweepColumn>& columns,
-                       const ResultFormat& numbers, const SweepPoint& point);
+// How the table's rows are written: csv, as `ombrix sparam --format csv` and the toolbox's
+// export write it, with a comma between cells and CR LF after each row; tsv with a tab and LF.
+struct SweepTableSyntax {
+  char separator;
+  std::string_view rowEnd;
+};
+inline constexpr SweepTableSyntax kSweepCsv{',', "\r\n"};
+inline constexpr SweepTableSyntax kSweepTsv{'\t', "\n"};
+
+// The header row, and a row per point. No header holds a separator, a quote, a backslash or a
+// line break, so none is quoted or escaped.
+std::string SweepHeaderRow(const std::vector<SweepColumn>& columns, SweepTableSyntax syntax);
+void AppendSweepRow(std::string& text, const std::vector<SweepColumn>& columns,
+                    const ResultFormat& numbers, const SweepPoint& point, SweepTableSyntax syntax);
 
 // The index of the frequency nearest `frequency` among increasing `frequencies` (not empty);
 // the lower of two equally near.

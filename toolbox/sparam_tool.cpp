@@ -497,9 +497,9 @@ std::optional<QString> SparamTool::ExportCsv(const QString& path) const {
   if (file == nullptr) return tr("No file with a shown parameter is open.");
   const std::vector<sweeps::SweepColumn> columns = sweeps::SweepColumns(file->sweep->Parameters());
   const ResultFormat numbers = ResultFormat::WithSignificantDigits(digits_).value();
-  std::string text = sweeps::SweepCsvHeader(columns);
+  std::string text = sweeps::SweepHeaderRow(columns, sweeps::kSweepCsv);
   file->sweep->ForEachPoint([&](const sweeps::SweepPoint& point) {
-    sweeps::AppendSweepCsvRow(text, columns, numbers, point);
+    sweeps::AppendSweepRow(text, columns, numbers, point, sweeps::kSweepCsv);
   });
   QSaveFile out(path);
   if (!out.open(QIODevice::WriteOnly) ||

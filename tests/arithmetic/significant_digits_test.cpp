@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -89,6 +91,37 @@ TEST(ResultFormat, WritesTheProcessDecimalSeparator) {
   EXPECT_EQ(SignificantDigitsText(1.5L, 3), "1,50");
   EXPECT_EQ(SignificantDigitsText(1.5e20L, 2), "1,5E20");
   FormatSettings.DecimalSeparator = '.';
+}
+
+// A buffer's writers count on the longest text: the smallest and largest magnitudes of both
+// widths at every count of digits and in the window's formats, each written into a buffer of
+// its own room and no more, which the sanitizer build would catch writing past it.
+TEST(ResultFormat, NoTextIsLongerThanTheLongest) {
+  const long double extremes[] = {
+      -std::numeric_limits<long double>::min() * 1.2345678901234567L,
+      -std::numeric_limits<long double>::max(),
+      -std::numeric_limits<double>::denorm_min(),
+      -std::numeric_limits<double>::max(),
+      -0.00012345678901234567L,
+      -123456789012345.67L,
+      -std::numeric_limits<long double>::infinity(),
+  };
+  std::vector<std::optional<ResultFormat>> formats{ResultFormat()};
+  for (int digits = ResultFormat::kMinDigits; digits <= ResultFormat::kMaxDigits; ++digits)
+    formats.push_back(ResultFormat::WithSignificantDigits(digits));
+  for (const long double x : extremes) {
+    for (const std::optional<ResultFormat>& format : formats) {
+      SCOPED_TRACE(testing::Message()
+                   << static_cast<double>(x) << " at " << format->SignificantDigits() << " digits");
+      EXPECT_LE(format->Result(x).size(), kLongestNumberText);
+      const auto room = std::make_unique<char[]>(kNumberTextRoom);
+      const char* end = format->WriteResultOrInf(room.get(), static_cast<double>(x));
+      EXPECT_LE(static_cast<std::size_t>(end - room.get()), kLongestNumberText);
+    }
+    const auto room = std::make_unique<char[]>(kNumberTextRoom);
+    EXPECT_LE(static_cast<std::size_t>(WritePlainNumberText(room.get(), x) - room.get()),
+              kLongestNumberText);
+  }
 }
 
 // The significant-digits text written from the decimal form that every other format uses, by

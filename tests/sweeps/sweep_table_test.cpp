@@ -16,11 +16,11 @@ std::string Csv(const NetworkData& data, const std::vector<Parameter>& parameter
   const SparameterSweep sweep(data, {parameters, {}, {}, false});
   const std::vector<SweepColumn> columns = SweepColumns(sweep.Parameters());
   const ResultFormat numbers = ResultFormat::WithSignificantDigits(digits).value();
-  std::string text = SweepCsvHeader(columns);
+  std::string text = SweepHeaderRow(columns, kSweepCsv);
   SweepPoint point;
   for (std::size_t k = 0; k < sweep.PointCount(); ++k) {
     sweep.Evaluate(k, point);
-    AppendSweepCsvRow(text, columns, numbers, point);
+    AppendSweepRow(text, columns, numbers, point, kSweepCsv);
   }
   return text;
 }
