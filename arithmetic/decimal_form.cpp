@@ -54,33 +54,44 @@ constexpr std::array<std::uint64_t, kExactPowers> kPowersOfFive = [] {
 
 __extension__ using Wide = unsigned __int128;  // GCC's and Clang's 128-bit integer
 
-// value / 2^shift for a shift of 1 to 127, rounded to a whole number with ties to even.
-Wide ShiftRoundingToEven(Wide value, int shift) {
-  const Wide whole = value >> shift;
-  const Wide rest = value - (whole << shift);
-  const Wide half = Wide{1} << (shift - 1);
+// value / 2^shift for a shift of 1 to 63, rounded to a whole number with ties to even.
+std::uint64_t ShiftRoundingToEven(std::uint64_t value, int shift) {
+  const std::uint64_t whole = value >> shift;
+  const std::uint64_t rest = value & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
   return whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
 }
 
-int BitLength(Wide value) {
-  const auto high = static_cast<std::uint64_t>(value >> 64);
-  if (high != 0) return 128 - std::countl_zero(high);
-  return 64 - std::countl_zero(static_cast<std::uint64_t>(value));
+// A product below 2^127 rounded to its 64 leading bits with ties to even, as the extended
+// unit rounds it: product ≈ significand · 2^dropped.
+struct LeadingBits {
+  std::uint64_t significand;
+  int dropped;
+};
+LeadingBits RoundToLeading64Bits(Wide product) {
+  const auto high = static_cast<std::uint64_t>(product >> 64);
+  const auto low = static_cast<std::uint64_t>(product);
+  if (high == 0) return {low, 0};
+  const int dropped = 64 - std::countl_zero(high);  // 1 to 63
+  const std::uint64_t whole = (high << (64 - dropped)) | (low >> dropped);
+  const std::uint64_t rest = low & ((std::uint64_t{1} << dropped) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+  if (!(rest > half || (rest == half && (whole & 1) != 0))) return {whole, dropped};
+  if (whole == std::numeric_limits<std::uint64_t>::max()) {
+    return {std::uint64_t{1} << 63, dropped + 1};  // carried up to 2^64
+  }
+  return {whole + 1, dropped};
 }
 
-// significand · 2^binaryScale · 10^n, for n from 0 to 27 and a value below 2^63 whose scale
-// is above 2^-127, as the extended unit forms it: the product rounded to 64 significant bits,
-// then to a whole number, both ties to even.
+// significand · 2^binaryScale · 10^n, for n from 0 to 27 and a result from 1 up to below
+// 2^63, as the extended unit forms it: the product rounded to 64 significant bits, then to a
+// whole number, both ties to even.
 std::uint64_t ScaledLikeExtended(std::uint64_t significand, int binaryScale, int n) {
-  Wide product = Wide{significand} * kPowersOfFive[static_cast<std::size_t>(n)];
-  int scale = binaryScale + n;  // the value is product · 2^scale
-  const int extraBits = BitLength(product) - 64;
-  if (extraBits > 0) {
-    product = ShiftRoundingToEven(product, extraBits);
-    scale += extraBits;
-  }
-  if (scale >= 0) return static_cast<std::uint64_t>(product << scale);
-  return static_cast<std::uint64_t>(ShiftRoundingToEven(product, -scale));
+  const auto [leading, dropped] =
+      RoundToLeading64Bits(Wide{significand} * kPowersOfFive[static_cast<std::size_t>(n)]);
+  const int scale = binaryScale + n + dropped;  // the value is leading · 2^scale
+  if (scale >= 0) return leading << scale;
+  return ShiftRoundingToEven(leading, -scale);
 }
 
 // Keeps the first `cut` of the 18 digits, rounding half up at the next one, and drops the

@@ -134,32 +134,37 @@ constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
-// The nine digits of a value below 10^9, leading zeros included.
-void WriteNineDigits(std::uint32_t value, char* out) {
-  out[8] = static_cast<char>('0' + value % 10);
-  value /= 10;
-  for (int at = 6; at >= 0; at -= 2, value /= 100)
-    std::memcpy(out + at, &kDigitPairs[2 * (value % 100)], 2);
+// The `count` decimal digits of a value below 10^count, leading zeros included: eight at a
+// time from the right, each eight two at a time in 32-bit arithmetic.
+void WriteDigits(std::uint64_t value, int count, char* out) {
+  constexpr std::uint64_t kEightDigits = 100'000'000;
+  for (; count > 8; count -= 8, value /= kEightDigits)
+    WriteDigits(value % kEightDigits, 8, out + count - 8);
+  auto small = static_cast<std::uint32_t>(value);
+  for (; count >= 2; count -= 2, small /= 100)
+    std::memcpy(out + count - 2, &kDigitPairs[2 * (small % 100)], 2);
+  if (count == 1) out[0] = static_cast<char>('0' + small);
 }
 
-// The 18 digits as characters, rounded half up after the first `kept` (1 to 17): a carry out
-// of the first digit leaves 1 and zeros, and raises the exponent. As MakeDecimalForm's cut,
-// with the digits past the cut kept as zeros.
+// The first `kept` (1 to 17) of the 18 digits as characters, rounded half up at the next: a
+// carry out of the first digit leaves 1 and zeros, and raises the exponent. As
+// MakeDecimalForm's cut, but with the zeros the carry leaves kept.
 void WriteKeptDigits(const EighteenDigits& eighteen, int kept, char* digits, int& exponent) {
-  constexpr std::uint64_t kNineDigits = 1'000'000'000;
-  WriteNineDigits(static_cast<std::uint32_t>(eighteen.significand / kNineDigits), digits);
-  WriteNineDigits(static_cast<std::uint32_t>(eighteen.significand % kNineDigits), digits + 9);
+  constexpr std::array<std::uint64_t, 19> kPowersOfTen = [] {
+    std::array<std::uint64_t, 19> powers{1};
+    for (std::size_t i = 1; i < powers.size(); ++i)
+      powers[i] = powers[i - 1] * 10;
+    return powers;
+  }();
+  const auto cut = static_cast<std::size_t>(kept);
+  const std::uint64_t withNext = eighteen.significand / kPowersOfTen[17 - cut];
+  std::uint64_t rounded = (withNext + 5) / 10;
   exponent = eighteen.exponent;
-  if (digits[kept] < '5') return;
-  int at = kept - 1;
-  for (; at >= 0 && digits[at] == '9'; --at)
-    digits[at] = '0';
-  if (at >= 0) {
-    ++digits[at];
-  } else {
-    digits[0] = '1';
+  if (rounded == kPowersOfTen[cut]) {
+    rounded = kPowersOfTen[cut - 1];
     ++exponent;
   }
+  WriteDigits(rounded, kept, digits);
 }
 
 // Appends the decimal digits of a value below 10^5.
