@@ -34,14 +34,6 @@ int EstimateDecimalExponent(int binaryExponent) {
   return floored + 1;
 }
 
-constexpr std::array<std::uint64_t, kMaxDigits + 1> kPowersOfTen = [] {
-  std::array<std::uint64_t, kMaxDigits + 1> powers{};
-  powers[0] = 1;
-  for (std::size_t i = 1; i < powers.size(); ++i)
-    powers[i] = powers[i - 1] * 10;
-  return powers;
-}();
-
 // 5^0 to 5^27: 10^n = 5^n · 2^n is exact in extended precision up to n = 27.
 constexpr int kExactPowers = 28;
 constexpr std::array<std::uint64_t, kExactPowers> kPowersOfFive = [] {
@@ -98,18 +90,12 @@ std::uint64_t ScaledLikeExtended(std::uint64_t significand, int binaryScale, int
 // trailing zeros. A carry out of the first digit (or, for cut 0, a first digit of 5 or
 // more) leaves the single digit 1 and raises the exponent.
 void WriteCutDigits(std::uint64_t significand, int cut, DecimalForm& form) {
-  std::uint64_t kept = significand;
-  int count = kMaxDigits;
-  if (cut < kMaxDigits) {
-    const std::uint64_t withNext =
-        significand / kPowersOfTen[static_cast<std::size_t>(kMaxDigits - 1 - cut)];
-    kept = withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
-    count = cut;
-    if (kept == kPowersOfTen[static_cast<std::size_t>(cut)]) {
-      kept = 1;
-      count = 1;
-      ++form.exponent;
-    }
+  std::uint64_t kept = KeptDigitsOf(significand, cut);
+  int count = cut;
+  if (cut < kMaxDigits && kept == kPowersOfTen[static_cast<std::size_t>(cut)]) {
+    kept = 1;
+    count = 1;
+    ++form.exponent;
   }
   for (; count > 0 && kept % 10 == 0; --count)
     kept /= 10;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -40,6 +41,23 @@ struct EighteenDigits {
   std::uint64_t significand;
   int exponent;
 };
+
+// 10^0 to 10^18, for cutting the 18 digits.
+inline constexpr std::array<std::uint64_t, 19> kPowersOfTen = [] {
+  std::array<std::uint64_t, 19> powers{1};
+  for (std::size_t i = 1; i < powers.size(); ++i)
+    powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
+// The first `cut` (0 to 18) of the 18 digits as a whole number, rounded half up at the next
+// digit. A carry out of the first digit (or, for cut 0, a first digit of 5 or more) gives
+// 10^cut.
+inline std::uint64_t KeptDigitsOf(std::uint64_t significand, int cut) {
+  if (cut >= 18) return significand;
+  const std::uint64_t withNext = significand / kPowersOfTen[static_cast<std::size_t>(17 - cut)];
+  return withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
+}
+
 // For a finite magnitude of at least the smallest normal extended value.
 EighteenDigits EighteenDigitsOf(long double magnitude);
 

@@ -150,15 +150,8 @@ void WriteDigits(std::uint64_t value, int count, char* out) {
 // carry out of the first digit leaves 1 and zeros, and raises the exponent. As
 // MakeDecimalForm's cut, but with the zeros the carry leaves kept.
 void WriteKeptDigits(const EighteenDigits& eighteen, int kept, char* digits, int& exponent) {
-  constexpr std::array<std::uint64_t, 19> kPowersOfTen = [] {
-    std::array<std::uint64_t, 19> powers{1};
-    for (std::size_t i = 1; i < powers.size(); ++i)
-      powers[i] = powers[i - 1] * 10;
-    return powers;
-  }();
   const auto cut = static_cast<std::size_t>(kept);
-  const std::uint64_t withNext = eighteen.significand / kPowersOfTen[17 - cut];
-  std::uint64_t rounded = (withNext + 5) / 10;
+  std::uint64_t rounded = KeptDigitsOf(eighteen.significand, kept);
   exponent = eighteen.exponent;
   if (rounded == kPowersOfTen[cut]) {
     rounded = kPowersOfTen[cut - 1];
