@@ -18,17 +18,18 @@
 namespace ombrix::sweeps {
 
 // Calls make(first, last, block) for the blocks [0, blockSize), [blockSize, 2 · blockSize), …
-// up to `count`, and take(block) for each of them in that order on the calling thread, as long
-// as keepGoing() holds before a block is taken. `make` runs on two threads at once, each with
+// up to `count`, the last two of them splitting what remains evenly, and take(block) for each
+// of them in that order on the calling thread, as long as keepGoing() holds before a block is
+// taken. `make` runs on two threads at once, each with
 // a block of its own: it must change nothing else. The two blocks are reused, so that what
 // they hold keeps its capacity from one block to the next.
 template <typename Block, typename Make, typename Take, typename KeepGoing>
 void ForEachBlockInOrder(std::size_t count, std::size_t blockSize, Make make, Take take,
                          KeepGoing keepGoing) {
   std::array<Block, 2> blocks;
-  for (std::size_t first = 0; first < count && keepGoing(); first += 2 * blockSize) {
-    const std::size_t middle = std::min(first + blockSize, count);
-    const std::size_t last = std::min(middle + blockSize, count);
+  for (std::size_t first = 0, last = 0; first < count && keepGoing(); first = last) {
+    last = std::min(first + 2 * blockSize, count);
+    const std::size_t middle = first + (last - first + 1) / 2;
     std::future<void> second;  // waited for before the blocks go, should `make` throw
     if (middle < last) {
       second = std::async(std::launch::async, [&] {

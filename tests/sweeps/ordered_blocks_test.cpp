@@ -5,6 +5,7 @@
 
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,19 @@ TEST(ForEachBlockInOrder, TakesEveryIndexOnceInOrder) {
   }
 }
 
+// Whole blocks while two of them remain, then the rest split evenly between the two threads.
+TEST(ForEachBlockInOrder, SplitsTheLastPointsBetweenTheTwoThreads) {
+  using Range = std::pair<std::size_t, std::size_t>;
+  std::vector<Range> ranges;
+  ForEachBlockInOrder<Range>(
+      13, 4,
+      [](std::size_t first, std::size_t last, Range& block) {
+        block = {first, last};
+      },
+      [&](const Range& block) { ranges.push_back(block); }, [] { return true; });
+  EXPECT_EQ(ranges, (std::vector<Range>{{0, 4}, {4, 8}, {8, 11}, {11, 13}}));
+}
+
 TEST(ForEachBlockInOrder, TakesNoFurtherBlockOnceToldToStop) {
   std::vector<std::size_t> firsts;
   ForEachBlockInOrder<std::size_t>(
@@ -50,7 +64,7 @@ TEST(ForEachBlockInOrder, TakesNoFurtherBlockOnceToldToStop) {
 }
 
 TEST(ForEachBlockInOrder, HandsAFailureOfEitherThreadToTheCaller) {
-  for (const std::size_t failing : {0, 10}) {
+  for (const std::size_t failing : {std::size_t{0}, std::size_t{10}}) {
     const auto make = [failing](std::size_t first, std::size_t, int&) {
       if (first == failing) throw std::runtime_error("block failed");
     };
