@@ -543,14 +543,10 @@ std::optional<QString> SparamTool::SaveChart(const QString& path) {
 }
 
 void SparamTool::SaveChartAsked() {
-  const QString svg = tr("SVG drawing (*.svg)");
-  const QString png = tr("PNG picture (*.png)");
-  QString format = svg;
-  QString file = QFileDialog::getSaveFileName(this, tr("Save the chart"), tr("sparam-chart.svg"),
-                                              svg + ";;" + png, &format);
-  if (file.isEmpty()) return;
-  if (QFileInfo(file).suffix().isEmpty()) file += format == png ? ".png" : ".svg";
-  if (const std::optional<QString> error = SaveChart(file)) ShowFailure(*error);
+  if (const std::optional<QString> file =
+          AskChartFile(tr("Save the chart"), tr("sparam-chart.svg"))) {
+    if (const std::optional<QString> error = SaveChart(*file)) ShowFailure(*error);
+  }
 }
 
 void SparamTool::SaveTo(QSettings& settings) const {

@@ -261,19 +261,25 @@ void ToolPage::FollowEdits(EntryLine& line) {
     connect(line.Units(), &QComboBox::currentIndexChanged, this, &ToolPage::Recalculate);
 }
 
-void ToolPage::SaveChart() {
+std::optional<QString> ToolPage::AskChartFile(const QString& title, const QString& suggestedName) {
   const QString svg = tr("SVG drawing (*.svg)");
   const QString png = tr("PNG picture (*.png)");
   QString format = svg;
-  QString file = QFileDialog::getSaveFileName(this, tr("Save the Smith chart"),
-                                              tr("smith-chart.svg"), svg + ";;" + png, &format);
-  if (file.isEmpty()) return;
-  // A name without an extension takes that of the format chosen.
+  QString file =
+      QFileDialog::getSaveFileName(this, title, suggestedName, svg + ";;" + png, &format);
+  if (file.isEmpty()) return std::nullopt;
   if (QFileInfo(file).suffix().isEmpty()) file += format == png ? ".png" : ".svg";
+  return file;
+}
+
+void ToolPage::SaveChart() {
+  const std::optional<QString> file =
+      AskChartFile(tr("Save the Smith chart"), tr("smith-chart.svg"));
+  if (!file) return;
   constexpr int kSavedSize = 600;
-  if (!chart_->Save(file, kSavedSize, devicePixelRatioF())) {
+  if (!chart_->Save(*file, kSavedSize, devicePixelRatioF())) {
     toolkit::Application::Instance().Show({toolkit::Application::Instance().Title(),
-                                           tr("The chart could not be saved to %1.").arg(file),
+                                           tr("The chart could not be saved to %1.").arg(*file),
                                            toolkit::Message::Kind::Error,
                                            toolkit::Message::Button::Ok});
   }

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,9 @@ class ToolPage : public QWidget {
   void AddChart();
   // Runs Recalculate whenever the user edits `line`.
   void FollowEdits(EntryLine& line);
+  // Asks where to save a chart, as SVG or PNG: the name chosen, given the format's extension
+  // where it has none, or nothing where the dialog was cancelled.
+  std::optional<QString> AskChartFile(const QString& title, const QString& suggestedName);
   void FocusOrderChanged() const {
     if (focusOrderListener_) focusOrderListener_();
   }
