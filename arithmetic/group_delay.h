@@ -1,8 +1,8 @@
 // The group delay of a transmission at one point of a sweep, τ = −dφ/dω, from its angle in
 // degrees and its neighbours'.
 //
-//   A delay of 1 ns (φ = −360·f·1e-9 degrees, folded into (−180, 180]) at 0.3, 1 and 2.5 GHz:
-//   1e-9 s at 1 GHz, however many turns the angle made between them.
+//   A delay of 1 ns gives the angles 36, 0 and −36 degrees at 0.9, 1 and 1.1 GHz
+//   (φ = −360·f·1e-9, folded into (−180, 180]): GroupDelay at 1 GHz is 1e-9 s.
 #pragma once
 
 namespace ombrix {

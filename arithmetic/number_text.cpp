@@ -310,11 +310,6 @@ char* WritePlainNumberText(char* out, long double x) {
   return WriteText(out, PlainNumberText(x));
 }
 
-void AppendSignificantDigitsText(std::string& text, double x, int digits) {
-  std::array<char, kNumberTextRoom> written;
-  text.append(written.data(), WriteSignificantDigitsText(written.data(), x, digits));
-}
-
 void AppendPlainNumberText(std::string& text, long double x) {
   std::array<char, kNumberTextRoom> written;
   text.append(written.data(), WritePlainNumberText(written.data(), x));

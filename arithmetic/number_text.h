@@ -45,7 +45,7 @@ std::string SignificantDigitsText(long double x, int digits);
 
 // For writers of many numbers, texts written straight into their buffer: each Write… puts its
 // text at `out` and returns its end. A text is at most kLongestNumberText chars
-// ("-1.2345678901234567E-4931"), but writing it may touch up to kNumberTextRoom chars from
+// ("-1.2345678901234567E-4932"), but writing it may touch up to kNumberTextRoom chars from
 // `out`.
 inline constexpr std::size_t kLongestNumberText = 26;
 inline constexpr std::size_t kNumberTextRoom = 64;
@@ -55,7 +55,6 @@ char* WriteSignificantDigitsText(char* out, double x, int digits);
 // PlainNumberText(x), in the same way where x is a double.
 char* WritePlainNumberText(char* out, long double x);
 // The same appended to a string.
-void AppendSignificantDigitsText(std::string& text, double x, int digits);
 void AppendPlainNumberText(std::string& text, long double x);
 
 // How the calculators write their results: the window's formats (FormatResult for results,

@@ -1,5 +1,6 @@
 // FormatResult and PlainNumberText beside snprintf("%.17Lg") on the same spread of values, and
 // the text of N significant digits over the doubles a sweep writes.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -67,18 +68,15 @@ void BM_SignificantDigitsText(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
 
-// The same texts appended to one line, as a sweep's writer builds its rows.
-void BM_AppendSignificantDigitsText(benchmark::State& state) {
+// The same texts written in place into a row, as a sweep's writer builds its rows.
+void BM_WriteSignificantDigitsText(benchmark::State& state) {
   ombrix::FormatSettings.DecimalSeparator = '.';
   const int digits = static_cast<int>(state.range(0));
   const std::vector<double> values = SweepLikeValues();
-  std::string line;
+  std::array<char, ombrix::kNumberTextRoom> row;
   for (auto _ : state) {
-    for (double x : values) {
-      line.clear();
-      ombrix::AppendSignificantDigitsText(line, x, digits);
-      benchmark::DoNotOptimize(line.data());
-    }
+    for (double x : values)
+      benchmark::DoNotOptimize(ombrix::WriteSignificantDigitsText(row.data(), x, digits));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
@@ -87,6 +85,6 @@ BENCHMARK(BM_FormatResult);
 BENCHMARK(BM_PlainNumberText);
 BENCHMARK(BM_Snprintf);
 BENCHMARK(BM_SignificantDigitsText)->Arg(6)->Arg(17);
-BENCHMARK(BM_AppendSignificantDigitsText)->Arg(6)->Arg(17);
+BENCHMARK(BM_WriteSignificantDigitsText)->Arg(6)->Arg(17);
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Advice to the kernel that a large buffer about to be filled from end to end be backed by
-// huge pages where the system has them: one page fault per 2 MB instead of one per 4 kB, which
-// on a virtual machine is a large part of reading a big file.
+// Advice to the kernel that a large buffer about to be filled be backed by huge pages where
+// the system has them: one page fault per 2 MB instead of one per 4 kB, which on a virtual
+// machine is a large part of reading a big file. Pages never touched stay unbacked.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 // A sweep as a table: its columns under the names `ombrix sparam` gives them, each cell's text,
-// the csv form of its rows, and the point of a sweep nearest a frequency. The toolbox's
-// S-parameter page shows and exports its results through these.
+// the csv and tsv forms of its rows, and the point of a sweep nearest a frequency. `ombrix
+// sparam` writes its tables and the toolbox's S-parameter page shows and exports its results
+// through these.
 //
 //   columns of S21:  "S21 magnitude", "S21 [dB]", "S21 angle [deg]", "S21 group delay [s]"
 //   a group delay without a value is an empty cell, a VSWR without one "INF"

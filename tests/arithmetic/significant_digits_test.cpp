@@ -1,4 +1,5 @@
 // The result format with a chosen count of significant digits, beside the window's format.
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -154,14 +155,13 @@ double DoubleOfBits(std::uint64_t bits) {
   return std::bit_cast<double>(bits);
 }
 
-std::string AppendedText(double x, int digits) {
-  std::string text = "|";
-  AppendSignificantDigitsText(text, x, digits);
-  return text.substr(1);
+std::string WrittenText(double x, int digits) {
+  std::array<char, kNumberTextRoom> room;
+  return {room.data(), WriteSignificantDigitsText(room.data(), x, digits)};
 }
 
 // The text of x at `digits` digits is the decimal form's and, for a double, the double's
-// appended text is the extended value's; false after reporting a difference.
+// written text is the extended value's; false after reporting a difference.
 bool Agrees(long double x, int digits) {
   const std::string text = SignificantDigitsText(x, digits);
   const std::string expected = TextFromDecimalForm(x, digits);
@@ -172,7 +172,7 @@ bool Agrees(long double x, int digits) {
   }
   const auto asDouble = static_cast<double>(x);
   if (asDouble != x && !std::isnan(x)) return true;
-  const std::string appended = AppendedText(asDouble, digits);
+  const std::string appended = WrittenText(asDouble, digits);
   if (appended == text) return true;
   ADD_FAILURE() << "double " << std::hexfloat << asDouble << " at " << digits
                 << " digits: expected " << text << ", got " << appended;
@@ -215,7 +215,7 @@ TEST_F(SignificantDigitsAgreement, OnRandomDoubles) {
     const double x = i % 2 == 0 ? DoubleOfBits(random_()) : RandomDouble(-40, 63);
     const int digits = 1 + static_cast<int>(random_() % 17);
     const std::string expected = SignificantDigitsText(x, digits);
-    const std::string appended = AppendedText(x, digits);
+    const std::string appended = WrittenText(x, digits);
     if (appended == expected) continue;
     ADD_FAILURE() << "x = " << std::hexfloat << x << " at " << digits << " digits: expected "
                   << expected << ", got " << appended;
