@@ -217,7 +217,7 @@ void SparameterSweep::Evaluate(std::size_t first, std::span<SweepPoint> points) 
   for (SweepPoint& point : points) {
     Form(std::min(window[1].at + 1, lastInFile), window[2]);
     Fill(window[0], window[1], window[2], point);
-    std::ranges::rotate(window, window.begin() + 1);
+    std::rotate(window.begin(), window.begin() + 1, window.end());
   }
 }
 

@@ -51,7 +51,7 @@ void AppendSweepRow(std::string& text, const std::vector<SweepColumn>& columns,
     *out++ = syntax.separator;
     out = WriteSweepCell(out, numbers, columns[i].quantity, point.values[i]);
   }
-  out = std::ranges::copy(syntax.rowEnd, out).out;
+  out = std::copy(syntax.rowEnd.begin(), syntax.rowEnd.end(), out);
   text.resize(static_cast<std::size_t>(out - text.data()));
 }
 
