@@ -67,6 +67,10 @@ void FileOutput::Open() {
     if (descriptor_ < 0) Fail(errno);
     return;
   }
+  // A file we may not write is not replaced either, though its folder would allow it.
+  if (target_.kind == WriteTarget::Kind::kRegular &&
+      faccessat(AT_FDCWD, target_.path.c_str(), W_OK, AT_EACCESS) != 0)
+    return Fail(errno);
   std::string temporary;
   descriptor_ = CreateFileBeside(target_.path, temporary);
   if (descriptor_ < 0) return Fail(errno);

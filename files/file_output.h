@@ -1,8 +1,8 @@
 // How every file the program writes is written, pictures and tables alike, by the command
 // line, the charts and the toolbox:
-// - a regular file, or a new one, is written under a name of its own beside it (same folder,
-//   the mode a new file gets, or the old file's mode and owner when replacing it), flushed to
-//   the disk and then renamed over it, so that it appears whole or not at all;
+// - a regular file we may write, or a new one, is written under a name of its own beside it
+//   (same folder, the mode a new file gets, or the old file's mode and owner when replacing
+//   it), flushed to the disk and then renamed over it, so that it appears whole or not at all;
 // - a symbolic link is followed, and its final target written by the same rule: the link stays;
 // - anything else, a FIFO or a device, is opened and written into in place.
 // Any failure (a full disk, a read-only folder, a reader that went away) is reported with the

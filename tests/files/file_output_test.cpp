@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fcntl.h>
@@ -231,19 +232,26 @@ void WithoutRoot() {
     _exit(2);
 }
 
-TEST_F(FileOutputTest, AReadOnlyFolderRefusesAndKeepsTheOldFile) {
-  std::filesystem::create_directory(folder_ / "read-only");
-  const std::string old = PathOf("read-only/scan.csv");
-  Put(old, "the old table\n");
-  chmod(old.c_str(), 0666);
-  chmod(PathOf("read-only").c_str(), 0555);
-  chmod(folder_.c_str(), 0755);  // for nobody to reach it
-  for (const std::string& path : {old, PathOf("read-only/new.csv")}) {
-    EXPECT_EQ(InChildProcess(WithoutRoot, [&] { return WriteFile(path, ManyBytes()); }),
+// Neither a file in a folder we may not write nor a file we may not write is replaced, though
+// the latter's folder would allow it; the old files stay as they were.
+TEST_F(FileOutputTest, AReadOnlyFolderOrFileRefusesAndKeepsTheOldFile) {
+  for (const auto& [folder, folderMode, fileMode] :
+       {std::tuple{"read-only", 0555, 0666}, std::tuple{"open", 0777, 0444}}) {
+    std::filesystem::create_directory(folder_ / folder);
+    Put(PathOf(folder + std::string("/scan.csv")), "the old table\n");
+    chmod(PathOf(folder + std::string("/scan.csv")).c_str(), static_cast<mode_t>(fileMode));
+    chmod(PathOf(folder).c_str(), static_cast<mode_t>(folderMode));
+  }
+  chmod(folder_.c_str(), 0755);  // for nobody to reach them
+  for (const char* name : {"read-only/scan.csv", "read-only/new.csv", "open/scan.csv"}) {
+    const std::string path = PathOf(name);
+    EXPECT_EQ(InChildProcess(WithoutRoot, [&] { return WriteFile(path, "the new table\n"); }),
               path + ": cannot write: Permission denied");
   }
-  EXPECT_EQ(Contents(old), "the old table\n");
-  EXPECT_THAT(Entries("read-only"), ElementsAre("scan.csv"));
+  for (const char* folder : {"read-only", "open"}) {
+    EXPECT_EQ(Contents(PathOf(folder + std::string("/scan.csv"))), "the old table\n");
+    EXPECT_THAT(Entries(folder), ElementsAre("scan.csv"));
+  }
 }
 
 // A write that fails part way, here past the largest file the process may write (as a full
