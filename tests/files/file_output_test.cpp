@@ -78,11 +78,16 @@ std::string ManyBytes() {
   return bytes;
 }
 
-TEST_F(FileOutputTest, ReplacesARegularFileWholeKeepingItsMode) {
+// Root keeps another user's file that user's; any other user owns the files it writes.
+TEST_F(FileOutputTest, ReplacesARegularFileWholeKeepingItsModeAndOwner) {
   const std::string path = PathOf("scan.csv");
   Put(path, "the old table\n");
   chmod(path.c_str(), 0640);
-  const ino_t oldFile = StatusOf(path).st_ino;
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+  }
+  const struct stat old = StatusOf(path);
 
   FileOutput output(path);
   output.Write("frequency [Hz],level [dB]\n");
@@ -92,8 +97,10 @@ TEST_F(FileOutputTest, ReplacesARegularFileWholeKeepingItsMode) {
 
   EXPECT_EQ(Contents(path), "frequency [Hz],level [dB]\n" + ManyBytes());
   const struct stat written = StatusOf(path);
-  EXPECT_NE(written.st_ino, oldFile) << "renamed over, not written into";
+  EXPECT_NE(written.st_ino, old.st_ino) << "renamed over, not written into";
   EXPECT_EQ(written.st_mode & 07777, 0640U);
+  EXPECT_EQ(written.st_uid, old.st_uid);
+  EXPECT_EQ(written.st_gid, old.st_gid);
   EXPECT_THAT(Entries(), ElementsAre("scan.csv"));
 }
 
