@@ -1,14 +1,15 @@
 #include "charts/chart_file.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+#include <string_view>
 
 #include "charts/chart_painter.h"
 #include "charts/offscreen_application.h"
+#include "charts/svg_text.h"
+#include "files/file_output.h"
 
 namespace ombrix::charts {
 namespace {
@@ -19,31 +20,34 @@ constexpr int kCssPixelsPerInch =
 
 // The SVG names the face its text was measured in, then any sans-serif face for a viewer
 // that lacks it.
-bool DrawSvg(const LogFrequencyChart& chart, QSaveFile& file) {
+std::optional<QByteArray> DrawSvg(const LogFrequencyChart& chart) {
   QBuffer text;
   QSvgGenerator svg;
   svg.setOutputDevice(&text);
   svg.setSize(kChartFileLayout);
   svg.setViewBox(kLayout);
   svg.setResolution(kCssPixelsPerInch);
-  svg.setTitle(QString::fromStdString(chart.title));
+  svg.setTitle(SvgText(QString::fromStdString(chart.title)));
   QPainter painter;
-  if (!painter.begin(&svg)) return false;
+  if (!painter.begin(&svg)) return std::nullopt;
   DrawChart(painter, kLayout, chart);
-  if (!painter.end()) return false;
+  if (!painter.end()) return std::nullopt;
   const QByteArray face = "font-family=\"" + ChartFace().toUtf8();
   text.buffer().replace(face + '"', face + ", sans-serif\"");
-  return file.write(text.buffer()) == text.buffer().size();
+  ReplaceControlCharacters(text.buffer());
+  return text.buffer();
 }
 
-bool DrawPng(const LogFrequencyChart& chart, QSaveFile& file) {
+std::optional<QByteArray> DrawPng(const LogFrequencyChart& chart) {
   QImage image(kChartFileLayout * kPngPixelRatio, QImage::Format_RGB32);
   image.setDevicePixelRatio(kPngPixelRatio);
   QPainter painter;
-  if (!painter.begin(&image)) return false;
+  if (!painter.begin(&image)) return std::nullopt;
   DrawChart(painter, kLayout, chart);
   painter.end();
-  return image.save(&file, "PNG");
+  QBuffer bytes;
+  if (!bytes.open(QIODevice::WriteOnly) || !image.save(&bytes, "PNG")) return std::nullopt;
+  return bytes.buffer();
 }
 
 }  // namespace
@@ -54,16 +58,11 @@ std::optional<std::string> WriteChartFile(const LogFrequencyChart& chart, const 
   const OffscreenApplication application;
   if (!application.CanDraw()) return path + ": charts are drawn only in a GUI application";
 
-  QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-  if (!file.open(QIODevice::WriteOnly))
-    return path + ": cannot write: " + file.errorString().toStdString();
-  const bool drawn = *format == ChartFormat::kSvg ? DrawSvg(chart, file) : DrawPng(chart, file);
-  if (!drawn) {
-    file.cancelWriting();
-    return path + ": cannot draw the chart";
-  }
-  if (!file.commit()) return path + ": cannot write: " + file.errorString().toStdString();
-  return std::nullopt;
+  const std::optional<QByteArray> picture =
+      *format == ChartFormat::kSvg ? DrawSvg(chart) : DrawPng(chart);
+  if (!picture) return path + ": cannot draw the chart";
+  return files::WriteFile(
+      path, std::string_view(picture->constData(), static_cast<std::size_t>(picture->size())));
 }
 
 }  // namespace ombrix::charts

@@ -10,6 +10,8 @@ function(ombrix_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "QT" "" "SOURCES;LIBRARIES")
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} ombrix_warnings)
+  # Tests include their shared helpers from the project's root (tests/support/...).
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME label)
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)

@@ -10,15 +10,16 @@ cd "$(dirname "$0")/.."
 
 # folder -> the project folders its sources may include, besides itself
 declare -A allowed=(
+  [files]=""
   [arithmetic]=""
   [entry]="arithmetic"
   [calculators]="arithmetic entry"
   [sweeps]="arithmetic charts"
-  [charts]=""
-  [cli]="arithmetic entry calculators sweeps charts"
+  [charts]="files"
+  [cli]="files arithmetic entry calculators sweeps charts"
   [toolkit]=""
   [window]="arithmetic entry calculators toolkit"
-  [toolbox]="arithmetic entry calculators toolkit sweeps charts"
+  [toolbox]="files arithmetic entry calculators toolkit sweeps charts"
 )
 # The window speaks Qt only through the toolkit and the value types of its interface.
 readonly window_qt='^(QString|QStringList|QColor|QRect|QSize)$'

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QSaveFile>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -19,6 +18,7 @@
 #include "sweeps/emission_sources.h"
 #include "sweeps/scan_chart.h"
 #include "sweeps/scan_table.h"
+#include "toolbox/file_saving.h"
 #include "toolbox/page_panel.h"
 #include "toolbox/tools.h"
 #include "toolbox/unit_symbols.h"
@@ -429,17 +429,13 @@ std::optional<QString> ScanTool::ExportCsv(const QString& path) const {
       sweeps::ScanTableSyntax::kCsv,
       sweeps::ScanTableHeaders(LevelUnitNames.Name(scan.Settings().readingUnit), limitNames),
       digits);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return path + ": " + file.errorString();
   std::string block = rows.HeaderRow();
   sweeps::ScanPoint point;
   for (std::size_t index = 0; index < scan.PointCount(); ++index) {
     scan.Evaluate(index, point);
     rows.AppendRow(point, block);
   }
-  file.write(block.data(), static_cast<qint64>(block.size()));
-  if (!file.commit()) return path + ": " + file.errorString();
-  return std::nullopt;
+  return SaveFile(path, block);
 }
 
 std::optional<QString> ScanTool::SaveChart(const QString& path) const {

@@ -1,5 +1,6 @@
 #include "toolbox/smith_chart.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -9,6 +10,9 @@
 #include <array>
 #include <cmath>
 #include <utility>
+
+#include "charts/svg_text.h"
+#include "toolbox/file_saving.h"
 
 namespace ombrix::toolbox {
 namespace {
@@ -170,25 +174,29 @@ void SmithChart::Render(QPainter& painter, const QRectF& bounds) const {
   painter.restore();
 }
 
-bool SmithChart::Save(const QString& file, int size, qreal pixelRatio) const {
+std::optional<QString> SmithChart::Save(const QString& file, int size, qreal pixelRatio) const {
   const QRectF bounds(0, 0, size, size);
+  QBuffer picture;
+  picture.open(QIODevice::WriteOnly);
   if (QFileInfo(file).suffix().compare("svg", Qt::CaseInsensitive) == 0) {
     QSvgGenerator svg;
-    svg.setFileName(file);
+    svg.setOutputDevice(&picture);
     svg.setSize(QSize(size, size));
     svg.setViewBox(bounds);
-    svg.setTitle(tr("Smith chart"));
+    svg.setTitle(charts::SvgText(tr("Smith chart")));
     QPainter painter;
-    if (!painter.begin(&svg)) return false;
+    if (!painter.begin(&svg)) return tr("%1: the chart could not be drawn").arg(file);
     Render(painter, bounds);
-    return painter.end();
+    painter.end();
+  } else {
+    QImage image(QSize(size, size) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    QPainter painter(&image);
+    Render(painter, bounds);
+    painter.end();
+    if (!image.save(&picture, "PNG")) return tr("%1: the chart could not be drawn").arg(file);
   }
-  QImage image(QSize(size, size) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(pixelRatio);
-  QPainter painter(&image);
-  Render(painter, bounds);
-  painter.end();
-  return image.save(file, "PNG");
+  return SaveFile(file, picture.data());
 }
 
 void SmithChart::paintEvent(QPaintEvent* /*event*/) {

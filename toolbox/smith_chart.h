@@ -47,8 +47,9 @@ class SmithChart : public QWidget {
   void Render(QPainter& painter, const QRectF& bounds) const;
 
   // Writes the chart to `file` as SVG (".svg") or PNG (anything else), `size` logical pixels
-  // square; a PNG is drawn at `pixelRatio` device pixels per logical pixel. False on failure.
-  bool Save(const QString& file, int size, qreal pixelRatio) const;
+  // square; a PNG is drawn at `pixelRatio` device pixels per logical pixel. Nothing when
+  // written (files/file_output.h), otherwise the reason.
+  std::optional<QString> Save(const QString& file, int size, qreal pixelRatio) const;
 
   QSize sizeHint() const override { return {360, 360}; }
   QSize minimumSizeHint() const override { return {220, 220}; }

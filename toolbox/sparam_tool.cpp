@@ -1,12 +1,12 @@
 #include "toolbox/sparam_tool.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -21,6 +21,7 @@
 #include "entry/number_words.h"
 #include "sweeps/sweep_summary.h"
 #include "sweeps/sweep_table.h"
+#include "toolbox/file_saving.h"
 #include "toolbox/page_panel.h"
 #include "toolbox/tools.h"
 #include "toolkit/application.h"
@@ -501,14 +502,7 @@ std::optional<QString> SparamTool::ExportCsv(const QString& path) const {
   file->sweep->ForEachPoint([&](const sweeps::SweepPoint& point) {
     sweeps::AppendSweepRow(text, columns, numbers, point, sweeps::kSweepCsv);
   });
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly) ||
-      out.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      !out.commit()) {
-    return tr("The table could not be written to %1: %2").arg(path, out.errorString());
-  }
-  return std::nullopt;
+  return SaveFile(path, text);
 }
 
 void SparamTool::ExportCsvAsked() {
@@ -522,8 +516,8 @@ void SparamTool::ExportCsvAsked() {
 std::optional<QString> SparamTool::SaveChart(const QString& path) {
   const std::optional<charts::ChartFormat> format = charts::ChartFormatOf(path.toStdString());
   if (!format) return tr("%1: the name ends neither in .svg nor in .png").arg(path);
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return tr("%1: %2").arg(path, out.errorString());
+  QBuffer out;
+  out.open(QIODevice::WriteOnly);
   if (*format == charts::ChartFormat::kSvg) {
     QSvgGenerator svg;
     svg.setOutputDevice(&out);
@@ -538,8 +532,7 @@ std::optional<QString> SparamTool::SaveChart(const QString& path) {
     painter.end();
     if (!image.save(&out, "PNG")) return tr("%1: the picture could not be written").arg(path);
   }
-  if (!out.commit()) return tr("%1: %2").arg(path, out.errorString());
-  return std::nullopt;
+  return SaveFile(path, out.data());
 }
 
 void SparamTool::SaveChartAsked() {

@@ -277,9 +277,9 @@ void ToolPage::SaveChart() {
       AskChartFile(tr("Save the Smith chart"), tr("smith-chart.svg"));
   if (!file) return;
   constexpr int kSavedSize = 600;
-  if (!chart_->Save(*file, kSavedSize, devicePixelRatioF())) {
+  if (const std::optional<QString> error = chart_->Save(*file, kSavedSize, devicePixelRatioF())) {
     toolkit::Application::Instance().Show({toolkit::Application::Instance().Title(),
-                                           tr("The chart could not be saved to %1.").arg(*file),
+                                           tr("The chart could not be saved: %1").arg(*error),
                                            toolkit::Message::Kind::Error,
                                            toolkit::Message::Button::Ok});
   }

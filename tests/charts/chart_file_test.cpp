@@ -105,6 +105,31 @@ TEST_F(ChartFileTest, WritesASmallSvgOfAMillionPointsWithItsTitlesAndLegend) {
     EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
 }
 
+// A scan's name may hold any character that XML reserves, and even a control character, which
+// XML cannot hold at all: the SVG still parses, and its title, as the document's and as drawn,
+// reads back as the name, the control character as U+FFFD.
+TEST_F(ChartFileTest, EscapesTheTitleSoThatTheSvgParses) {
+  LogFrequencyChart chart = RadiatedScan();
+  chart.title = "A&B <radiated> \"3 m\" 'QP'\x01.csv";
+  const std::string path = PathOf("chart.svg");
+  ASSERT_EQ(WriteChartFile(chart, path), std::nullopt);
+
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader svg(&file);
+  QStringList titles, texts;
+  while (!svg.atEnd()) {
+    if (svg.readNext() != QXmlStreamReader::StartElement) continue;
+    if (svg.name() == u"title") titles.append(svg.readElementText());
+    if (svg.name() == u"text")
+      texts.append(svg.readElementText(QXmlStreamReader::IncludeChildElements));
+  }
+  ASSERT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+  const QString title = QString::fromUtf8("A&B <radiated> \"3 m\" 'QP'\uFFFD.csv");
+  EXPECT_EQ(titles, QStringList{title});
+  EXPECT_TRUE(texts.contains(title)) << texts.join('|').toStdString();
+}
+
 TEST_F(ChartFileTest, TellsTheFormatByTheExtensionInEitherCase) {
   EXPECT_EQ(ChartFormatOf("scan.svg"), ChartFormat::kSvg);
   EXPECT_EQ(ChartFormatOf("out/Scan.PNG"), ChartFormat::kPng);

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ombrix_process.h"
+#include "tests/support/special_files.h"
 
 namespace {
 
@@ -133,6 +134,35 @@ TEST_F(ScanProcessTest, DrawsThePictureAskedForAndRefusesAnotherKind) {
   EXPECT_THAT(svg, HasSubstr("scan.csv against cispr32-b-radiated-3m"));
   EXPECT_THAT(svg, HasSubstr("cispr32-b-radiated-3m - 6 dB"));
   EXPECT_EQ(Ombrix({"scan", File("scan.csv", kScan), "--plot", "scan.jpg"}).status, 64);
+}
+
+// A picture named by a FIFO goes into the FIFO, which stays one; one that cannot be written,
+// here through a link to a device that is always full, ends the run with status 74 and the
+// reason, leaving the device and the link as they were and nothing else behind.
+TEST_F(ScanProcessTest, WritesThePictureIntoAFifoAndReportsADeviceThatIsFull) {
+  const std::string scan = File("scan.csv", kScan);
+  const std::filesystem::path fifo = Directory() / "fifo.svg";
+  ombrix_testing::FifoReader reader(fifo);
+  ASSERT_TRUE(reader.Ready());
+  const ProcessRun run = Ombrix({"scan", scan, "--plot", fifo.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(reader.Received(), testing::AllOf(testing::StartsWith("<?xml"), HasSubstr("scan.csv"),
+                                                HasSubstr("</svg>")));
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+
+  const std::filesystem::path full = Directory() / "full", link = Directory() / "scan.png";
+  if (!ombrix_testing::MakeFullDevice(full)) GTEST_SKIP() << "only root makes a device node";
+  std::filesystem::create_symlink("full", link);
+  const ProcessRun refused = Ombrix({"scan", scan, "--plot", link.string()});
+  EXPECT_EQ(refused.status, 74);
+  EXPECT_EQ(refused.err, "ombrix: " + link.string() + ": cannot write: No space left on device\n");
+  EXPECT_TRUE(std::filesystem::is_character_file(full));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(Directory()))
+    names.push_back(entry.path().filename().string());
+  EXPECT_THAT(names, testing::UnorderedElementsAre("scan.csv", "fifo.svg", "full", "scan.png", "in",
+                                                   "out", "err"));
 }
 
 TEST_F(ScanProcessTest, LimitsListsEachBuiltInLimitWithItsRange) {

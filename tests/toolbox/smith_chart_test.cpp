@@ -82,7 +82,7 @@ TEST(SmithChartTest, SavesAPngAtTheScreensPixelDensity) {
   SmithChart chart;
   chart.SetReflection(std::complex<double>(0.2, 0.4));
   const QString file = folder.filePath("chart.png");
-  ASSERT_TRUE(chart.Save(file, kSize, 2));
+  ASSERT_EQ(chart.Save(file, kSize, 2), std::nullopt);
 
   const QImage saved(file);
   ASSERT_EQ(saved.size(), QSize(2 * kSize, 2 * kSize));
@@ -98,7 +98,7 @@ TEST(SmithChartTest, SavesAnSvgDrawing) {
   SmithChart chart;
   chart.SetReflection(std::complex<double>(0.2, 0.4));
   const QString file = folder.filePath("chart.svg");
-  ASSERT_TRUE(chart.Save(file, kSize, 1));
+  ASSERT_EQ(chart.Save(file, kSize, 1), std::nullopt);
 
   QFile saved(file);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -110,7 +110,8 @@ TEST(SmithChartTest, SavesAnSvgDrawing) {
 
 TEST(SmithChartTest, ReportsAFileItCannotWrite) {
   SmithChart chart;
-  EXPECT_FALSE(chart.Save("/nonexistent-folder/chart.png", kSize, 1));
+  EXPECT_EQ(chart.Save("/nonexistent-folder/chart.png", kSize, 1),
+            "/nonexistent-folder/chart.png: cannot write: No such file or directory");
 }
 
 }  // namespace

@@ -1,0 +1,144 @@
+#include "files/file_output.h"
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ombrix::files {
+namespace {
+
+// Holds SIGPIPE back from this thread while a FIFO is written, so that a reader that went away
+// ends the write with EPIPE instead of ending the program; the signal the write raised is
+// taken back afterwards, unless one was pending before.
+class PipeSignalHeldBack {
+ public:
+  PipeSignalHeldBack() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+    sigset_t pending;
+    sigpending(&pending);
+    pendingBefore_ = sigismember(&pending, SIGPIPE) == 1;
+  }
+  ~PipeSignalHeldBack() {
+    sigset_t pending;
+    sigpending(&pending);
+    if (!pendingBefore_ && sigismember(&pending, SIGPIPE) == 1) {
+      const timespec now{};
+      while (sigtimedwait(&pipe_, nullptr, &now) < 0 && errno == EINTR) {
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  }
+  PipeSignalHeldBack(const PipeSignalHeldBack&) = delete;
+  PipeSignalHeldBack& operator=(const PipeSignalHeldBack&) = delete;
+
+ private:
+  sigset_t pipe_;
+  sigset_t previous_;
+  bool pendingBefore_ = false;
+};
+
+}  // namespace
+
+FileOutput::FileOutput(std::string path) : path_(std::move(path)) {
+  Open();
+}
+
+FileOutput::~FileOutput() {
+  Discard();
+}
+
+void FileOutput::Open() {
+  target_ = FindWriteTarget(path_);
+  if (target_.error != 0) return Fail(target_.error);
+  if (target_.kind == WriteTarget::Kind::kInPlace) {
+    do {
+      descriptor_ = open(target_.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    } while (descriptor_ < 0 && errno == EINTR);
+    if (descriptor_ < 0) Fail(errno);
+    return;
+  }
+  // A file we may not write is not replaced either, though its folder would allow it.
+  if (target_.kind == WriteTarget::Kind::kRegular &&
+      faccessat(AT_FDCWD, target_.path.c_str(), W_OK, AT_EACCESS) != 0)
+    return Fail(errno);
+  std::string temporary;
+  descriptor_ = CreateFileBeside(target_.path, temporary);
+  if (descriptor_ < 0) return Fail(errno);
+  temporary_ = std::move(temporary);
+  if (target_.kind != WriteTarget::Kind::kRegular) return;
+  // The old file's owner and group where the system allows (root, or a group of our own).
+  if (fchown(descriptor_, target_.owner, target_.group) != 0 &&
+      fchown(descriptor_, static_cast<uid_t>(-1), target_.group) != 0) {
+    // Otherwise the new file is ours and in our group, as any file we create.
+  }
+  if (fchmod(descriptor_, target_.mode) != 0) Fail(errno);
+}
+
+void FileOutput::Write(std::string_view bytes) {
+  if (error_ != 0) return;
+  if (block_.size() + bytes.size() < kBlockSize) {
+    block_ += bytes;
+    return;
+  }
+  WriteOut(block_);
+  block_.clear();
+  WriteOut(bytes);
+}
+
+void FileOutput::WriteOut(std::string_view bytes) {
+  std::optional<PipeSignalHeldBack> pipeSignal;
+  if (temporary_.empty()) pipeSignal.emplace();
+  while (!bytes.empty() && error_ == 0) {
+    const ssize_t written = write(descriptor_, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    } else if (written == 0 || errno != EINTR) {
+      Fail(written == 0 ? EIO : errno);
+    }
+  }
+}
+
+std::optional<std::string> FileOutput::Finish() {
+  if (error_ == 0) WriteOut(block_);
+  block_.clear();
+  if (error_ == 0) PutInPlace();
+  if (error_ == 0) return std::nullopt;
+  return path_ + ": cannot write: " + std::generic_category().message(error_);
+}
+
+void FileOutput::PutInPlace() {
+  if (!temporary_.empty() && fsync(descriptor_) != 0) return Fail(errno);
+  const int descriptor = std::exchange(descriptor_, -1);
+  if (close(descriptor) != 0 && errno != EINTR) return Fail(errno);
+  if (temporary_.empty()) return;
+  if (rename(temporary_.c_str(), target_.path.c_str()) != 0) return Fail(errno);
+  temporary_.clear();
+}
+
+void FileOutput::Fail(int error) {
+  if (error_ == 0) error_ = error;
+  Discard();
+}
+
+void FileOutput::Discard() {
+  if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
+  if (!temporary_.empty()) unlink(std::exchange(temporary_, {}).c_str());
+}
+
+std::optional<std::string> WriteFile(const std::string& path, std::string_view bytes) {
+  FileOutput output(path);
+  output.Write(bytes);
+  return output.Finish();
+}
+
+}  // namespace ombrix::files

@@ -1,0 +1,106 @@
+#include "files/write_target.h"
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ombrix::files {
+namespace {
+
+constexpr int kMostLinks = 40;  // as the kernel follows in one path
+constexpr int kNameAttempts = 100;
+constexpr std::size_t kSuffixLength = 8;
+// Room for the dot and the suffix within a file name's 255 bytes.
+constexpr std::size_t kLongestNameKept = 200;
+
+std::string_view FolderOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) return {};
+  return path.substr(0, slash + 1);
+}
+
+// The target a link names, which is relative to the link's own folder unless absolute.
+std::string LinkTarget(const std::string& link, int& error) {
+  std::array<char, PATH_MAX> text{};
+  const ssize_t length = readlink(link.c_str(), text.data(), text.size());
+  if (length < 0 || static_cast<std::size_t>(length) >= text.size()) {
+    error = length < 0 ? errno : ENAMETOOLONG;
+    return {};
+  }
+  const std::string_view named(text.data(), static_cast<std::size_t>(length));
+  if (named.starts_with('/')) return std::string(named);
+  return std::string(FolderOf(link)) + std::string(named);
+}
+
+// Eight letters or digits from the kernel's randomness, else from the process, the clock and
+// a count: a clash with a name that is there costs only another attempt.
+std::string RandomSuffix() {
+  constexpr std::string_view kLetters =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::atomic<std::uint64_t> count{0};
+  std::uint64_t number = 0;
+  if (getrandom(&number, sizeof number, GRND_NONBLOCK) != sizeof number) {
+    number =
+        (static_cast<std::uint64_t>(getpid()) << 40) ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+        ++count;
+  }
+  std::string suffix;
+  for (std::size_t k = 0; k < kSuffixLength; ++k, number /= kLetters.size())
+    suffix += kLetters[number % kLetters.size()];
+  return suffix;
+}
+
+}  // namespace
+
+WriteTarget FindWriteTarget(const std::string& path) {
+  WriteTarget target{.path = path};
+  for (int links = 0;; ++links) {
+    struct stat status {};
+    if (lstat(target.path.c_str(), &status) != 0) {
+      if (errno != ENOENT) target.error = errno;
+      return target;
+    }
+    if (S_ISREG(status.st_mode)) {
+      target.kind = WriteTarget::Kind::kRegular;
+      target.mode = status.st_mode & 07777;
+      target.owner = status.st_uid;
+      target.group = status.st_gid;
+      return target;
+    }
+    if (!S_ISLNK(status.st_mode)) {
+      target.kind = WriteTarget::Kind::kInPlace;
+      return target;
+    }
+    if (links == kMostLinks) {
+      target.error = ELOOP;
+      return target;
+    }
+    target.path = LinkTarget(target.path, target.error);
+    if (target.error != 0) return target;
+  }
+}
+
+int CreateFileBeside(const std::string& target, std::string& temporary) {
+  const std::string_view folder = FolderOf(target);
+  const std::string_view name = std::string_view(target).substr(folder.size());
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    temporary = std::string(folder) + '.' + std::string(name.substr(0, kLongestNameKept)) + '.' +
+                RandomSuffix();
+    const int descriptor =
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+  }
+  return -1;  // errno is EEXIST
+}
+
+}  // namespace ombrix::files

@@ -1,0 +1,20 @@
+// The toolbox's saves, tables and pictures alike, written by the program's one rule for the
+// files it writes (files/file_output.h): the path as the file dialogs give it, and a failure's
+// reason as the pages show it.
+//
+//   SaveFile("/media/full/scan.csv", rows)
+//       "/media/full/scan.csv: cannot write: No space left on device"
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <string_view>
+
+namespace ombrix::toolbox {
+
+// Nothing when `bytes` are the whole of the file at `path`, otherwise the reason.
+std::optional<QString> SaveFile(const QString& path, std::string_view bytes);
+std::optional<QString> SaveFile(const QString& path, const QByteArray& bytes);
+
+}  // namespace ombrix::toolbox
