@@ -184,8 +184,9 @@ const Formula& Cell(int fromUnit, int toUnit) {
 }  // namespace
 }  // namespace level_formula
 
-long double ExtendedLevelValue(int fromUnit, int toUnit, long double value, long double impedance) {
-  return level_formula::Evaluate(level_formula::Cell(fromUnit, toUnit), value, impedance);
+long double ExtendedLevelValue(int fromUnit, int toUnit, long double value, long double impedance,
+                               LogOfZero zero) {
+  return level_formula::Evaluate(level_formula::Cell(fromUnit, toUnit), value, impedance, zero);
 }
 
 double LevelCellValue(int fromUnit, int toUnit, double value, double impedance) {

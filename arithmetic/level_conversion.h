@@ -18,8 +18,10 @@ namespace ombrix {
 
 // The matrix cell (fromUnit, toUnit), both from 0 to 17, for a level `value` at the impedance
 // `impedance`: the cell's formula in extended precision, evaluated as it is written and not
-// rounded. Raises the failure of the failing step.
-long double ExtendedLevelValue(int fromUnit, int toUnit, long double value, long double impedance);
+// rounded. Raises the failure of the failing step; `zero` says whether the decibels of a level
+// of 0 fail or are −∞.
+long double ExtendedLevelValue(int fromUnit, int toUnit, long double value, long double impedance,
+                               LogOfZero zero = LogOfZero::kFails);
 
 // The value of the matrix cell (fromUnit, toUnit), both from 0 to 17, for a level `value`
 // at the impedance `impedance`: the cell's formula in extended precision, evaluated as it is

@@ -106,7 +106,7 @@ std::string CommandHelpText(std::string_view name) {
   return text + "\nExample:\n  " + std::string(command.example) + "\n\n" +
          std::string(command.batch) +
          "\nA decimal comma reads as a point; a word -- ends the options.\n" +
-         std::string(kExitStatus);
+         std::string(command.exitStatus.empty() ? kExitStatus : command.exitStatus);
 }
 
 }  // namespace ombrix::cli

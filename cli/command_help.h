@@ -26,6 +26,9 @@ struct CommandHelp {
   std::vector<OptionHelp> options;  // its own, before those every command takes
   std::string_view example;
   std::string_view batch;  // how its entries come from standard input
+  // Its own lines of exit statuses, each ending in a line break, where it has more than the
+  // statuses every command shares; empty for those.
+  std::string_view exitStatus = {};
 };
 
 // The text of --help. Needs InitLevelUnits.

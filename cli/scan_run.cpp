@@ -1,8 +1,6 @@
 #include "cli/scan_run.h"
 
-#include <cmath>
 #include <filesystem>
-#include <limits>
 #include <variant>
 
 #include "arithmetic/number_text.h"
@@ -13,7 +11,6 @@
 #include "cli/invocation.h"
 #include "cli/scan_writers.h"
 #include "cli/sweep_points.h"
-#include "entry/number_words.h"
 #include "sweeps/emission_scan.h"
 #include "sweeps/emission_sources.h"
 #include "sweeps/scan_chart.h"
@@ -32,25 +29,18 @@ std::variant<Content, int> Checked(FileResult<Content> read, OutputChannel& err)
   return std::get<Content>(std::move(read));
 }
 
-std::variant<sweeps::Correction, int> ReadCorrection(const std::string& word, bool subtracted,
-                                                     OutputChannel& err) {
-  if (const std::optional<long double> decibels = ReadNumber(word))
-    return Checked(sweeps::ReadCorrection(static_cast<double>(*decibels), subtracted), err);
-  return Checked(sweeps::ReadCorrection(word, subtracted), err);
-}
-
 // Everything the request names read into the scan's settings, or the exit status of a file
 // that was refused.
 std::variant<sweeps::ScanSettings, int> ReadSettings(const ScanRequest& request,
                                                      OutputChannel& err) {
   sweeps::ScanSettings settings{request.unit, request.impedance, {}, request.distances,
                                 {},           request.detector};
-  std::vector<std::pair<std::string, bool>> corrections;
-  for (const std::string& factor : request.factors)
+  std::vector<std::pair<sweeps::CorrectionSource, bool>> corrections;
+  for (const sweeps::CorrectionSource& factor : request.factors)
     corrections.emplace_back(factor, false);
   if (request.gain) corrections.emplace_back(*request.gain, true);
-  for (const auto& [word, subtracted] : corrections) {
-    auto correction = ReadCorrection(word, subtracted, err);
+  for (const auto& [source, subtracted] : corrections) {
+    auto correction = Checked(sweeps::ReadCorrection(source, subtracted), err);
     if (const int* status = std::get_if<int>(&correction)) return *status;
     settings.corrections.push_back(std::get<sweeps::Correction>(std::move(correction)));
   }
@@ -132,10 +122,7 @@ int RunScan(const ScanRequest& request, int input, OutputChannel& out, OutputCha
   bool failed = false;
   WriteSweepPoints<sweeps::ScanPoint>(scan, *writer, out, [&](const sweeps::ScanPoint& point) {
     judgement.Add(point);
-    if (request.plot) {
-      trace.push_back({static_cast<double>(point.frequency),
-                       point.level.value_or(std::numeric_limits<double>::quiet_NaN())});
-    }
+    if (request.plot) trace.push_back(sweeps::TracePoint(point));
     if (!point.failure.empty()) {
       err.Write("ombrix: " + Shown(request.file) + ": no level at " +
                 PlainNumberText(point.frequency) + " Hz: " + point.failure + "\n");

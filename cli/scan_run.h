@@ -12,17 +12,18 @@
 #include "cli/output_channel.h"
 #include "cli/output_formats.h"
 #include "sweeps/emission_files.h"
+#include "sweeps/emission_sources.h"
 
 namespace ombrix::cli {
 
 struct ScanRequest {
   std::string context;  // "ombrix scan: ", which begins a message
   std::string file;     // "-": standard input
-  sweeps::ScanLayout layout;
   LevelUnit unit = kDbuV;
   long double impedance = 50;
-  std::vector<std::string> factors;  // a file, or a constant in dB
-  std::optional<std::string> gain;   // the same, subtracted
+  sweeps::ScanLayout layout;                      // linearReadings where the unit is linear
+  std::vector<sweeps::CorrectionSource> factors;  // a constant in dB, or a file
+  std::optional<sweeps::CorrectionSource> gain;   // the same, subtracted
   std::optional<std::pair<long double, long double>> distances;
   std::vector<std::string> limits;  // a built-in name, or a file
   double requiredMargin = 0;
@@ -34,9 +35,10 @@ struct ScanRequest {
   OutputFormat format = OutputFormat::kText;
 };
 
-// The exit status: 3 where a point has no level, else 1 where a limit is exceeded, 4 where
-// one is met by less than the required margin, 0 where all pass; 2 for a scan that cannot be
-// judged as asked, 65 and 66 for a file refused, 74 where the picture cannot be written.
+// The exit status: 3 where a point has no level (a linear reading of 0 has one, −∞), else 1
+// where a limit is exceeded, 4 where one is met by less than the required margin, 0 where all
+// pass; 2 for a scan that cannot be judged as asked, 65 and 66 for a file refused (a negative
+// reading in a linear unit among them), 74 where the picture cannot be written.
 int RunScan(const ScanRequest& request, int input, OutputChannel& out, OutputChannel& err);
 
 }  // namespace ombrix::cli

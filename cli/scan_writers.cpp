@@ -1,6 +1,7 @@
 #include "cli/scan_writers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "arithmetic/number_text.h"
 #include "cli/output_cells.h"
@@ -116,12 +117,23 @@ class TextWriter : public ScanWriter {
   std::vector<std::size_t> widths_;
 };
 
+// A number of the json objects: the level of a linear reading of 0, −∞, and its margins, +∞,
+// as the strings "-Infinity" and "Infinity", since JSON's numbers hold no infinity; null for a
+// value that could not be computed.
+void AppendScanNumber(std::string& line, const std::optional<double>& value) {
+  if (value && std::isinf(*value)) {
+    line += *value < 0 ? "\"-Infinity\"" : "\"Infinity\"";
+  } else {
+    AppendJsonNumber(line, value);
+  }
+}
+
 void AppendNumberMember(std::string& line, std::string_view key,
                         const std::optional<double>& value) {
   line += ',';
   AppendJsonString(line, key);
   line += ':';
-  AppendJsonNumber(line, value);
+  AppendScanNumber(line, value);
 }
 
 void AppendRemeasure(std::string& line, const std::optional<sweeps::Detector>& detector) {
@@ -153,9 +165,9 @@ class JsonWriter : public ScanWriter {
       if (!first) text += ',';
       first = false;
       text += limitKeys_[i];
-      AppendJsonNumber(text, point.limits[i]);
+      AppendScanNumber(text, point.limits[i]);
       text += ",\"margin\":";
-      AppendJsonNumber(text, point.margins[i]);
+      AppendScanNumber(text, point.margins[i]);
       text += '}';
     }
     text += "}}\n";

@@ -1,5 +1,6 @@
 #include "sweeps/column_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -14,6 +15,19 @@ constexpr std::array<char, 4> kSeparators = {'\t', ';', ',', ' '};  // ' ': a ru
 
 bool IsCommentMarker(char c) {
   return c == '#' || c == '!' || c == ';';
+}
+
+// Whether a separator may split a line: a comma none that holds a tab or a ';', a ';' none that
+// holds a tab, so that the digit groups of "1,000,000;30" never read as a row of 1 Hz.
+bool MaySplit(std::string_view line, char separator) {
+  switch (separator) {
+    case ',':
+      return line.find_first_of("\t;") == std::string_view::npos;
+    case ';':
+      return line.find('\t') == std::string_view::npos;
+    default:
+      return true;
+  }
 }
 
 // The field at a 0-based index of a line split at `separator`, trimmed; nothing past the last.
@@ -55,15 +69,13 @@ class RowReading {
  public:
   RowReading(char separator, int valueColumn) : separator_(separator), column_(valueColumn) {}
 
-  // Whether the line is a row, perhaps with a number out of range (a refusal).
+  // Whether the line is a row of numbers, perhaps with one out of range (a refusal).
   bool LooksLikeRow(std::string_view line) const {
-    double ignored = 0;
-    const std::optional<std::string_view> frequency = FieldAt(line, separator_, 0);
-    const std::optional<std::string_view> value = FieldAt(line, separator_, column_ - 1);
-    return frequency && value &&
-           ParseField(*frequency, separator_, 0, ignored) != RealWord::kNotNumber &&
-           ParseField(*value, separator_, 0, ignored) != RealWord::kNotNumber;
+    return IsNumberAt(line, 0) && IsNumberAt(line, column_ - 1);
   }
+
+  // Whether the line's first field reads as a number, perhaps out of range.
+  bool BeginsWithNumber(std::string_view line) const { return IsNumberAt(line, 0); }
 
   // The frequency in Hz of a column written in 10^exponent Hz, and the value.
   Row Read(std::string_view line, int exponent, long number) const {
@@ -72,6 +84,12 @@ class RowReading {
   }
 
  private:
+  bool IsNumberAt(std::string_view line, int index) const {
+    double ignored = 0;
+    const std::optional<std::string_view> field = FieldAt(line, separator_, index);
+    return field && ParseField(*field, separator_, 0, ignored) != RealWord::kNotNumber;
+  }
+
   double ReadField(std::string_view line, int index, int exponent, std::string_view what,
                    long number) const {
     const std::optional<std::string_view> field = FieldAt(line, separator_, index);
@@ -153,18 +171,19 @@ class ColumnReader {
     if (line.empty()) return;
     if (IsCommentMarker(line.front())) {
       data_.comments.push_back({number, std::string(Trimmed(line.substr(1)))});
-      if (!rows_) headerExponent_ = UnitOfHeaderLine(line).value_or(headerExponent_);
       return;
     }
     if (!rows_) {
-      rows_ = FindSeparator(line);
-      if (!rows_) {
+      if (!BeginsWithNumber(line)) {
         headerExponent_ = UnitOfHeaderLine(line).value_or(headerExponent_);
         return;
       }
+      rows_ = SeparatorOf(line);
       exponent_ = layout_.frequencyExponent.value_or(headerExponent_);
     }
     const Row row = rows_->Read(line, exponent_, number);
+    if (layout_.linearValues && row.value < 0)
+      throw Refusal{number, "a reading in a linear unit lies below 0: " + Quoted(line)};
     const long double frequency = row.frequency;
     order_.Check(frequency, line, number);
     data_.frequencies.push_back(frequency);
@@ -182,12 +201,26 @@ class ColumnReader {
   }
 
  private:
-  std::optional<RowReading> FindSeparator(std::string_view line) const {
+  // Whether a line before the rows is the first of them: its first field reads as a number
+  // with one of the separators.
+  bool BeginsWithNumber(std::string_view line) const {
+    return std::ranges::any_of(kSeparators, [&](char separator) {
+      return RowReading(separator, layout_.valueColumn).BeginsWithNumber(line);
+    });
+  }
+
+  // The separator of the first row: the first that may split it into a row of numbers; for a
+  // row with a fault, which reading it then refuses, the first that it holds.
+  RowReading SeparatorOf(std::string_view line) const {
     for (const char separator : kSeparators) {
       const RowReading reading(separator, layout_.valueColumn);
-      if (reading.LooksLikeRow(line)) return reading;
+      if (MaySplit(line, separator) && reading.LooksLikeRow(line)) return reading;
     }
-    return std::nullopt;
+    for (const char separator : kSeparators) {
+      if (MaySplit(line, separator) && line.find(separator) != std::string_view::npos)
+        return RowReading(separator, layout_.valueColumn);
+    }
+    return RowReading(' ', layout_.valueColumn);
   }
 
   const ColumnLayout& layout_;

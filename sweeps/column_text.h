@@ -1,10 +1,15 @@
 // The text form that spectrum analysers export and that factor tables and limit lines share:
 // free-text header lines, then rows of (frequency, value) in columns. Comment lines begin with
-// '#', '!' or ';'. The separator (a tab, ';', ',' or blanks) is the first that makes a line
-// a row, and then holds for the file; where it is not ',', a decimal comma reads as a point.
+// '#', '!' or ';'. The first line whose first field reads as a number begins the rows, whatever
+// its other fields hold. The separator (a tab, ';', ',' or blanks) is the first that makes
+// that line a row of numbers, and then holds for the file; where it is not ',', a decimal
+// comma reads as a point. A comma never separates a line that holds a tab or a ';', nor a
+// ';' one that holds a tab.
 //
 //   "Frequency [MHz];Level [dBuV]\n0,15;45,2\n0,16;44,9\n": rows (150000 Hz, 45.2), (160000, 44.9)
 //   "150000 45.2\n150000 44.1\n" read as a scan: refused on line 2, the frequency does not increase
+//   "Hz;dBuV\n150000;OVLD\n": refused on line 2, "OVLD" is not a number
+//   "1,000,000;30\n": refused on line 1, "1,000,000" is not a number
 #pragma once
 
 #include <optional>
@@ -26,11 +31,13 @@ enum class FrequencyOrder {
 struct ColumnLayout {
   int valueColumn = 2;  // 1-based; the frequency is always the first column
   // The power of ten of Hz that the frequency column is written in (MHz: 6); unless given, a
-  // unit word of the header (Hz, kHz, MHz or GHz, the last header line naming one, its first)
-  // or else Hz.
+  // unit word of the header (Hz, kHz, MHz or GHz, the last header line naming one, its first;
+  // comment lines name none) or else Hz.
   std::optional<int> frequencyExponent;
   FrequencyOrder order = FrequencyOrder::kIncreasing;
   std::size_t leastRows = 1;
+  // The values are readings in a linear unit (V, A or W), none of which lies below 0.
+  bool linearValues = false;
 };
 
 struct CommentLine {

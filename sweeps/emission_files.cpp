@@ -104,7 +104,8 @@ std::string LimitLine::Provenance(std::string_view key) const {
 FileResult<FrequencyTable> ReadScanText(std::string_view name, std::string_view text,
                                         const ScanLayout& layout) {
   return ReadTable(name, text,
-                   {layout.valueColumn, layout.frequencyExponent, FrequencyOrder::kIncreasing, 1});
+                   {layout.valueColumn, layout.frequencyExponent, FrequencyOrder::kIncreasing, 1,
+                    layout.linearReadings});
 }
 
 FileResult<FrequencyTable> ReadScanFile(const std::string& path, const ScanLayout& layout) {

@@ -53,6 +53,7 @@ struct LimitLine {
 struct ScanLayout {
   int valueColumn = 2;
   std::optional<int> frequencyExponent;  // the frequency column in 10^exponent Hz
+  bool linearReadings = false;           // in V, A or W: a reading below 0 is refused with its line
 };
 
 template <typename Content>

@@ -127,7 +127,8 @@ long double EmissionScan::LevelAt(long double logFrequency, ScanPoint& point) co
   const long double reading =
       settings_.readingUnit == kDbuV
           ? point.reading
-          : ExtendedLevelValue(settings_.readingUnit, kDbuV, point.reading, settings_.impedance);
+          : ExtendedLevelValue(settings_.readingUnit, kDbuV, point.reading, settings_.impedance,
+                               LogOfZero::kIsMinusInfinity);
   const long double level = Add(reading, correction);
   point.level = RoundToDouble(level);
   return level;

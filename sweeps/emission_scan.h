@@ -35,8 +35,8 @@ struct ScanSettings {
 };
 
 // The values of one point; a limit that does not apply at its frequency has none, and where
-// the level fails (a linear reading of 0 in dB) it and the margins have none and `failure`
-// says why.
+// the level fails it and the margins have none and `failure` says why. A linear reading of 0
+// is a level of −∞ dB, below every limit by a margin of +∞.
 struct ScanPoint {
   long double frequency = 0;
   double reading = 0;

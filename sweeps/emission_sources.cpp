@@ -7,8 +7,7 @@
 
 namespace ombrix::sweeps {
 
-FileResult<Correction> ReadCorrection(const std::variant<double, std::string>& source,
-                                      bool subtracted) {
+FileResult<Correction> ReadCorrection(const CorrectionSource& source, bool subtracted) {
   if (const double* decibels = std::get_if<double>(&source))
     return Correction{*decibels, subtracted};
   FileResult<FrequencyTable> table = ReadFactorFile(std::get<std::string>(source));

@@ -13,9 +13,11 @@
 
 namespace ombrix::sweeps {
 
+// A correction as named: a constant in dB, or a factor table's file.
+using CorrectionSource = std::variant<double, std::string>;
+
 // `subtracted` for a preamplifier's gain.
-FileResult<Correction> ReadCorrection(const std::variant<double, std::string>& source,
-                                      bool subtracted);
+FileResult<Correction> ReadCorrection(const CorrectionSource& source, bool subtracted);
 
 // The built-in limit of that name if there is one, else the file of that path.
 FileResult<LimitLine> ReadLimit(const std::string& nameOrPath);

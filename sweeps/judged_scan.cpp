@@ -1,6 +1,6 @@
 #include "sweeps/judged_scan.h"
 
-#include <limits>
+#include "sweeps/scan_chart.h"
 
 namespace ombrix::sweeps {
 
@@ -13,8 +13,7 @@ JudgedScan JudgeScan(const EmissionScan& scan, double requiredMargin, std::size_
   for (std::size_t index = 0; index < scan.PointCount(); ++index) {
     scan.Evaluate(index, point);
     judgement.Add(point);
-    judged.trace.push_back({static_cast<double>(point.frequency),
-                            point.level.value_or(std::numeric_limits<double>::quiet_NaN())});
+    judged.trace.push_back(TracePoint(point));
     if (!point.failure.empty() && judged.pointsWithoutLevel++ == 0)
       judged.firstFailure = point.failure;
   }

@@ -16,7 +16,7 @@
 namespace ombrix::sweeps {
 
 struct JudgedScan {
-  std::vector<charts::ChartPoint> trace;  // each point's frequency and level, NaN where none
+  std::vector<charts::ChartPoint> trace;  // each point's TracePoint (scan_chart.h)
   std::vector<LimitVerdict> verdicts;
   std::vector<ScanPeak> peaks;
   std::size_t pointsWithoutLevel = 0;

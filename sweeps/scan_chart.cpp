@@ -1,5 +1,8 @@
 #include "sweeps/scan_chart.h"
 
+#include <cmath>
+#include <limits>
+
 #include "arithmetic/number_text.h"
 
 namespace ombrix::sweeps {
@@ -34,6 +37,12 @@ std::string ValueAxisTitle(const ScanSettings& settings) {
 }
 
 }  // namespace
+
+charts::ChartPoint TracePoint(const ScanPoint& point) {
+  const bool finite = point.level && std::isfinite(*point.level);
+  return {static_cast<double>(point.frequency),
+          finite ? *point.level : std::numeric_limits<double>::quiet_NaN()};
+}
 
 charts::LogFrequencyChart ScanChart(const EmissionScan& scan, const std::string& title,
                                     std::vector<ChartPoint> trace, std::span<const ScanPeak> peaks,

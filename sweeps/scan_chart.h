@@ -13,7 +13,11 @@
 
 namespace ombrix::sweeps {
 
-// `trace` holds each point's frequency and level (NaN where it has none), `requiredMargin`
+// A point of the level trace: its frequency and level, NaN (a gap) where it has no level or the
+// level is −∞ (a linear reading of 0), which no axis reaches.
+charts::ChartPoint TracePoint(const ScanPoint& point);
+
+// `trace` holds each point's TracePoint, `requiredMargin`
 // the margin below the limits that the dashed lines show (none at 0).
 charts::LogFrequencyChart ScanChart(const EmissionScan& scan, const std::string& title,
                                     std::vector<charts::ChartPoint> trace,

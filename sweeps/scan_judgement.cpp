@@ -51,11 +51,9 @@ void ScanJudgement::Add(const ScanPoint& point) {
     if (!verdict.remeasureWith) verdict.remeasureWith = RemeasureWith(i, point);
   }
   constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-  if (verdicts_.empty()) {
-    peakKeys_.push_back(point.level ? -*point.level : kNone);
-  } else {
-    peakKeys_.push_back(point.margins.front().value_or(kNone));
-  }
+  const double key = verdicts_.empty() ? (point.level ? -*point.level : kNone)
+                                       : point.margins.front().value_or(kNone);
+  peakKeys_.push_back(std::isfinite(key) ? key : kNone);  // a level of −∞ is no peak
 }
 
 std::vector<std::size_t> ScanJudgement::Peaks(std::size_t count, double widthPercent) const {

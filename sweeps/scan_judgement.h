@@ -41,7 +41,7 @@ class ScanJudgement {
 
   // The indexes of at most `count` peaks, smallest margin first: points whose margin against
   // the first limit (without limits, whose negated level) is the smallest of every point within
-  // ±widthPercent % of their frequency, the first of equals.
+  // ±widthPercent % of their frequency, the first of equals. A level of −∞ is never a peak.
   std::vector<std::size_t> Peaks(std::size_t count, double widthPercent) const;
 
   // The detector to measure a point again with against a limit, as in LimitVerdict.
@@ -51,7 +51,7 @@ class ScanJudgement {
   const EmissionScan& scan_;
   double requiredMargin_;
   std::vector<LimitVerdict> verdicts_;
-  std::vector<double> peakKeys_;  // per point; NaN where it has none
+  std::vector<double> peakKeys_;  // per point; NaN where it has none or it is infinite
 };
 
 }  // namespace ombrix::sweeps

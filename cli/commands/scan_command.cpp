@@ -1,19 +1,25 @@
 #include "cli/commands/scan_command.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "arithmetic/float_model.h"
+#include "arithmetic/level_units.h"
 #include "charts/chart_description.h"
 #include "cli/command_words.h"
 #include "cli/commands/level_unit_words.h"
-#include "entry/number_words.h"
+#include "cli/exit_status.h"
 #include "cli/scan_run.h"
+#include "entry/number_entry.h"
 #include "sweeps/column_text.h"
+#include "sweeps/emission_sources.h"
 
 namespace ombrix::cli {
 namespace {
@@ -27,17 +33,78 @@ std::optional<std::size_t> ReadWholeNumber(std::string_view word, std::size_t le
   return number;
 }
 
-// A finite number of at least `least`.
-std::optional<long double> ReadNumberFrom(std::string_view word, long double least) {
-  const std::optional<long double> number = ReadNumber(word);
-  if (!number || std::isinf(*number) || *number < least) return std::nullopt;
-  return number;
+// A word of a number option: not a number, a number beyond the range of a double, into which
+// every correction, distance and margin is rounded or judged, or the number.
+struct OptionNumber {
+  enum class Kind { kNotNumber, kOutOfRange, kNumber } kind;
+  long double value = 0;
+};
+
+OptionNumber ReadOptionNumber(std::string_view word) {
+  const std::optional<ParseResult> parsed = ValueOrNothing([word] { return ParseNumber(word); });
+  if (!parsed) return {OptionNumber::Kind::kOutOfRange};
+  if (parsed->code != 0) return {OptionNumber::Kind::kNotNumber};
+  if (!(std::fabs(parsed->value) <= std::numeric_limits<double>::max()))
+    return {OptionNumber::Kind::kOutOfRange};
+  return {OptionNumber::Kind::kNumber, parsed->value};
 }
 
-std::optional<long double> ReadPositive(std::string_view word) {
-  const std::optional<long double> number = ReadNumber(word);
-  if (!number || std::isinf(*number) || !(*number > 0)) return std::nullopt;
-  return number;
+// The run of words that give an option a number beyond the range of a double: it says so and
+// exits with status 2, as a calculator's entry out of range does.
+DirectRun OutOfRange(const std::string& context, std::string_view option, std::string_view word) {
+  const std::string message =
+      context + "Out of range: " + std::string(option) + ' ' + Shown(word) + '\n';
+  return [message](int, OutputChannel&, OutputChannel& err) {
+    err.Write(message);
+    return static_cast<int>(kEntryRefused);
+  };
+}
+
+UsageError Expected(const std::string& context, std::string_view option, std::string_view word,
+                    std::string_view what) {
+  return UsageError{context + std::string(option) + ' ' + Shown(word) + ": expected " +
+                    std::string(what)};
+}
+
+// An option's number, or the refusal of the words: out of range beyond a double, else a usage
+// error naming `what` where the word is not a number or not one that `fits` takes.
+std::variant<long double, SubcommandReading> ReadNumberOption(const std::string& context,
+                                                              std::string_view option,
+                                                              std::string_view word,
+                                                              std::string_view what,
+                                                              bool (*fits)(long double)) {
+  const OptionNumber number = ReadOptionNumber(word);
+  if (number.kind == OptionNumber::Kind::kOutOfRange) return OutOfRange(context, option, word);
+  if (number.kind == OptionNumber::Kind::kNotNumber || !fits(number.value))
+    return Expected(context, option, word, what);
+  return number.value;
+}
+
+bool IsAboveZero(long double number) {
+  return number > 0;
+}
+
+bool IsZeroOrMore(long double number) {
+  return number >= 0;
+}
+
+bool IsPercentage(long double number) {
+  return number >= 0 && number < 100;
+}
+
+// A --factor or --gain word: a constant in dB, or else a file's path.
+std::variant<sweeps::CorrectionSource, SubcommandReading> ReadCorrectionWord(
+    const std::string& context, std::string_view option, const std::string& word) {
+  const OptionNumber number = ReadOptionNumber(word);
+  switch (number.kind) {
+    case OptionNumber::Kind::kNumber:
+      return sweeps::CorrectionSource(static_cast<double>(number.value));
+    case OptionNumber::Kind::kOutOfRange:
+      return OutOfRange(context, option, word);
+    case OptionNumber::Kind::kNotNumber:
+      break;
+  }
+  return sweeps::CorrectionSource(word);
 }
 
 class ScanCommand final : public Subcommand {
@@ -70,13 +137,15 @@ class ScanCommand final : public Subcommand {
     ScanRequest request;
     request.context = context;
     request.file = file_;
-    request.factors = factors_;
     request.limits = limits_;
     request.format = presentation.format;
     if (command.count("--digits") > 0) request.digits = presentation.numbers.SignificantDigits();
-    if (command.count("--gain") > 0) request.gain = gain_;
-    if (std::optional<UsageError> error = ReadReading(command, context, request)) return *error;
-    if (std::optional<UsageError> error = ReadJudging(command, context, request)) return *error;
+    if (std::optional<SubcommandReading> refused = ReadReading(command, context, request))
+      return std::move(*refused);
+    if (std::optional<SubcommandReading> refused = ReadCorrections(command, context, request))
+      return std::move(*refused);
+    if (std::optional<SubcommandReading> refused = ReadJudging(command, context, request))
+      return std::move(*refused);
     return DirectRun([request](int input, OutputChannel& out, OutputChannel& err) {
       return RunScan(request, input, out, err);
     });
@@ -93,9 +162,9 @@ class ScanCommand final : public Subcommand {
              "linear over log frequency; then per limit its value, the margin (limit -",
              "level, positive below it) and a verdict: PASS, MARGINAL (below --margin)",
              "or FAIL. A peak scan above a quasi-peak or average limit is marked",
-             "\"re-measure with QP\" (or AV). Exit status 0 when every limit passes, 1",
-             "when one fails, 4 when one is marginal. `ombrix limits` lists the",
-             "built-in limits. Numbers have 6 significant digits unless --digits says."},
+             "\"re-measure with QP\" (or AV). A linear reading of 0 is a level of -INF",
+             "dB, below every limit. `ombrix limits` lists the built-in limits.",
+             "Numbers have 6 significant digits unless --digits says."},
             {{"--unit UNIT", "the unit of the readings (dBuv)"},
              kImpedanceOption,
              {"--freq-unit U", "Hz, kHz, MHz or GHz (from the header, else Hz)"},
@@ -110,14 +179,24 @@ class ScanCommand final : public Subcommand {
              {"--peak-width P", "each peak the worst within P % of its frequency (1)"},
              {"--plot FILE", "draws the level, limits and peaks into an .svg or .png"}},
             "ombrix scan scan.csv --factor antenna.csv --limit cispr32-b-radiated-3m",
-            "A FILE of - reads the scan from standard input."};
+            "A FILE of - reads the scan from standard input.",
+            "Exit status: 0 every limit passes, 1 one fails, 4 one is marginal, 2 an entry\n"
+            "was refused or the scan cannot be judged as asked, 3 a floating-point failure,\n"
+            "64 a usage error, 65 a file is not a scan, factor table or limit it can read\n"
+            "(its line and reason on standard error), 66 a file cannot be opened or read,\n"
+            "74 a read or write error (the picture's among them).\n"};
   }
 
  private:
-  std::optional<UsageError> ReadReading(const CLI::App& command, const std::string& context,
-                                        ScanRequest& request) const;
-  std::optional<UsageError> ReadJudging(const CLI::App& command, const std::string& context,
-                                        ScanRequest& request) const;
+  // Each refuses the words with a usage error or an out-of-range run, or reads them into the
+  // request.
+  std::optional<SubcommandReading> ReadReading(const CLI::App& command, const std::string& context,
+                                               ScanRequest& request) const;
+  std::optional<SubcommandReading> ReadCorrections(const CLI::App& command,
+                                                   const std::string& context,
+                                                   ScanRequest& request) const;
+  std::optional<SubcommandReading> ReadJudging(const CLI::App& command, const std::string& context,
+                                               ScanRequest& request) const;
 
   std::string file_;
   std::string unit_;
@@ -135,24 +214,20 @@ class ScanCommand final : public Subcommand {
   std::string plot_;
 };
 
-UsageError Expected(const std::string& context, std::string_view option, std::string_view word,
-                    std::string_view what) {
-  return UsageError{context + std::string(option) + ' ' + Shown(word) + ": expected " +
-                    std::string(what)};
-}
-
-std::optional<UsageError> ScanCommand::ReadReading(const CLI::App& command,
-                                                   const std::string& context,
-                                                   ScanRequest& request) const {
+std::optional<SubcommandReading> ScanCommand::ReadReading(const CLI::App& command,
+                                                          const std::string& context,
+                                                          ScanRequest& request) const {
   if (command.count("--unit") > 0) {
     const std::variant<LevelUnit, UsageError> unit = ReadLevelUnit(context + "--unit ", unit_);
     if (const auto* error = std::get_if<UsageError>(&unit)) return *error;
     request.unit = std::get<LevelUnit>(unit);
   }
+  request.layout.linearReadings = IsLinearUnit(request.unit);
   if (command.count("--impedance") > 0) {
-    const std::optional<long double> impedance = ReadPositive(impedance_);
-    if (!impedance) return Expected(context, "--impedance", impedance_, "ohms above 0");
-    request.impedance = *impedance;
+    auto impedance =
+        ReadNumberOption(context, "--impedance", impedance_, "ohms above 0", IsAboveZero);
+    if (auto* refused = std::get_if<SubcommandReading>(&impedance)) return std::move(*refused);
+    request.impedance = std::get<long double>(impedance);
   }
   if (command.count("--freq-unit") > 0) {
     request.layout.frequencyExponent = sweeps::FrequencyUnitExponent(frequencyUnit_);
@@ -165,23 +240,42 @@ std::optional<UsageError> ScanCommand::ReadReading(const CLI::App& command,
       return Expected(context, "--column", column_, "2 to 1000 (the frequency is column 1)");
     request.layout.valueColumn = static_cast<int>(*column);
   }
+  return std::nullopt;
+}
+
+std::optional<SubcommandReading> ScanCommand::ReadCorrections(const CLI::App& command,
+                                                              const std::string& context,
+                                                              ScanRequest& request) const {
+  for (const std::string& word : factors_) {
+    auto factor = ReadCorrectionWord(context, "--factor", word);
+    if (auto* refused = std::get_if<SubcommandReading>(&factor)) return std::move(*refused);
+    request.factors.push_back(std::get<sweeps::CorrectionSource>(std::move(factor)));
+  }
+  if (command.count("--gain") > 0) {
+    auto gain = ReadCorrectionWord(context, "--gain", gain_);
+    if (auto* refused = std::get_if<SubcommandReading>(&gain)) return std::move(*refused);
+    request.gain = std::get<sweeps::CorrectionSource>(std::move(gain));
+  }
   if (command.count("--distance") > 0) {
-    const std::optional<long double> measured = ReadPositive(distanceWords_[0]);
-    const std::optional<long double> judged = ReadPositive(distanceWords_[1]);
-    if (!measured) return Expected(context, "--distance", distanceWords_[0], "metres above 0");
-    if (!judged) return Expected(context, "--distance", distanceWords_[1], "metres above 0");
-    request.distances = {*measured, *judged};
+    std::array<long double, 2> distances{};
+    for (std::size_t i = 0; i < distances.size(); ++i) {
+      auto distance =
+          ReadNumberOption(context, "--distance", distanceWords_[i], "metres above 0", IsAboveZero);
+      if (auto* refused = std::get_if<SubcommandReading>(&distance)) return std::move(*refused);
+      distances[i] = std::get<long double>(distance);
+    }
+    request.distances = {distances[0], distances[1]};
   }
   return std::nullopt;
 }
 
-std::optional<UsageError> ScanCommand::ReadJudging(const CLI::App& command,
-                                                   const std::string& context,
-                                                   ScanRequest& request) const {
+std::optional<SubcommandReading> ScanCommand::ReadJudging(const CLI::App& command,
+                                                          const std::string& context,
+                                                          ScanRequest& request) const {
   if (command.count("--margin") > 0) {
-    const std::optional<long double> margin = ReadNumberFrom(margin_, 0);
-    if (!margin) return Expected(context, "--margin", margin_, "dB of 0 or more");
-    request.requiredMargin = static_cast<double>(*margin);
+    auto margin = ReadNumberOption(context, "--margin", margin_, "dB of 0 or more", IsZeroOrMore);
+    if (auto* refused = std::get_if<SubcommandReading>(&margin)) return std::move(*refused);
+    request.requiredMargin = static_cast<double>(std::get<long double>(margin));
   }
   if (command.count("--detector") > 0) {
     const std::optional<sweeps::Detector> detector = sweeps::DetectorOfWord(detector_);
@@ -194,10 +288,10 @@ std::optional<UsageError> ScanCommand::ReadJudging(const CLI::App& command,
     request.peaks = *peaks;
   }
   if (command.count("--peak-width") > 0) {
-    const std::optional<long double> width = ReadNumberFrom(peakWidth_, 0);
-    if (!width || *width >= 100)
-      return Expected(context, "--peak-width", peakWidth_, "a percentage from 0 to below 100");
-    request.peakWidthPercent = static_cast<double>(*width);
+    auto width = ReadNumberOption(context, "--peak-width", peakWidth_,
+                                  "a percentage from 0 to below 100", IsPercentage);
+    if (auto* refused = std::get_if<SubcommandReading>(&width)) return std::move(*refused);
+    request.peakWidthPercent = static_cast<double>(std::get<long double>(width));
   }
   if (command.count("--plot") > 0) {
     if (!charts::ChartFormatOf(plot_))

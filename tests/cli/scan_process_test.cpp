@@ -100,6 +100,99 @@ TEST_F(ScanProcessTest, RefusesBadFilesAndWhatItCannotJudge) {
   EXPECT_EQ(Ombrix({"scan", scan, "--limit", "cispr32-b-conducted-qp"}).status, 2);
 }
 
+TEST_F(ScanProcessTest, RefusesAReadingThatIsNotANumberBeforeTheFirstRowToo) {
+  const std::string scan = File("ovld.csv", "Frequency [MHz];Level [dBuV]\n0,15;OVLD\n0,16;40\n");
+  const ProcessRun run = Ombrix({"scan", scan});
+  EXPECT_EQ(run.status, 65);
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_EQ(run.err, "ombrix: " + scan + ":2: not a number: \"OVLD\"\n");
+}
+
+// Every correction, distance and margin is a double: a number beyond its range is refused as
+// a calculator's entry out of range is, not taken as an infinity that passes every limit.
+TEST_F(ScanProcessTest, RefusesANumberOutOfRange) {
+  const std::string scan = File("scan.csv", kScan);
+  const struct {
+    std::vector<std::string> options;
+    const char* refused;
+  } cases[] = {{{"--gain", "1e400"}, "--gain 1e400"},
+               {{"--gain", "-1e400"}, "--gain -1e400"},
+               {{"--factor", "2", "--factor", "1e5000"}, "--factor 1e5000"},
+               {{"--distance", "3", "1e400"}, "--distance 1e400"},
+               {{"--margin", "1e400"}, "--margin 1e400"},
+               {{"--impedance", "-1e400"}, "--impedance -1e400"},
+               {{"--peak-width", "1e99999999999999999999"}, "--peak-width 1e99999999999999999999"}};
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {"scan",       scan, "--limit", "cispr32-b-radiated-3m",
+                                          "--detector", "qp"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const ProcessRun run = Ombrix(arguments);
+    EXPECT_EQ(run.status, 2) << c.refused;
+    EXPECT_TRUE(run.out.empty()) << c.refused;
+    EXPECT_EQ(run.err, std::string("ombrix scan: Out of range: ") + c.refused + "\n");
+  }
+}
+
+// A reading in mV is a voltage: below 0 it is a fault of the file, refused before any verdict.
+TEST_F(ScanProcessTest, RefusesANegativeReadingInALinearUnitWithItsLine) {
+  const std::string scan = File("mv.csv", "Hz;mV\n1e6;1\n2e6;0\n3e6;-1\n");
+  const ProcessRun run = Ombrix(
+      {"scan", scan, "--unit", "mV", "--limit", "cispr32-b-conducted-qp", "--detector", "qp"});
+  EXPECT_EQ(run.status, 65);
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_EQ(run.err,
+            "ombrix: " + scan + ":4: a reading in a linear unit lies below 0: \"3e6;-1\"\n");
+}
+
+// 0 mV is 20·log10(0) = −∞ dBuV, below the 56 dBuV limit by an infinite margin: no error, and
+// 1 mV (60 dBuV, 4 dB above the limit) still fails.
+TEST_F(ScanProcessTest, ShowsAReadingOfZeroInALinearUnitAsMinusInfinity) {
+  const std::string scan = File("mv.csv", "Hz;mV\n1e6;1\n2e6;0\n3e6;0,1\n");
+  const std::string picture = (Directory() / "mv.svg").string();
+  const std::vector<std::string> judged = {
+      "scan", scan, "--unit", "mV", "--limit", "cispr32-b-conducted-qp", "--detector", "qp"};
+  const auto run = [&](std::vector<std::string> options) {
+    std::vector<std::string> arguments = judged;
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return Ombrix(arguments);
+  };
+  const ProcessRun text = run({"--plot", picture});
+  EXPECT_EQ(text.status, 1) << text.err;
+  EXPECT_EQ(text.err, "");
+  ASSERT_GE(text.out.size(), 3u);
+  EXPECT_THAT(text.out[2], testing::MatchesRegex(" *2000000 +0 +0 +-INF +56.0000 +INF"));
+  EXPECT_THAT(text.out.back(), HasSubstr("FAIL      worst margin -4.00000 dB at 1000000 Hz"));
+  EXPECT_THAT(ombrix_process::ReadFile(picture), HasSubstr("<svg"));
+
+  const ProcessRun csv = run({"--format", "csv"});
+  EXPECT_EQ(csv.status, 1) << csv.err;
+  ASSERT_EQ(csv.out.size(), 4u);
+  EXPECT_EQ(csv.out[2], "2000000,0,0,-INF,56.0000,INF\r");
+
+  const ProcessRun json = run({"--format", "json"});
+  EXPECT_EQ(json.status, 1) << json.err;
+  const nlohmann::json point = nlohmann::json::parse(json.out.at(1));
+  EXPECT_EQ(point["level"], "-Infinity");
+  EXPECT_EQ(point["limits"]["cispr32-b-conducted-qp"]["margin"], "Infinity");
+
+  const std::string quiet = File("quiet.csv", "Hz;mV\n2e6;0\n3e6;0,1\n");
+  EXPECT_EQ(Ombrix({"scan", quiet, "--unit", "mV", "--limit", "cispr32-b-conducted-qp",
+                    "--detector", "qp"})
+                .status,
+            0);
+}
+
+TEST_F(ScanProcessTest, HelpNamesTheExitStatusOfAFileRefused) {
+  const ProcessRun run = Ombrix({"scan", "--help"});
+  EXPECT_EQ(run.status, 0);
+  std::string help;
+  for (const std::string& line : run.out)
+    help += line + ' ';
+  EXPECT_THAT(help, HasSubstr(" 65 a file is not a scan, factor table or limit it can read "));
+  EXPECT_THAT(help, HasSubstr(" 66 a file cannot be opened or read,"));
+  EXPECT_THAT(help, HasSubstr(" 1 one fails, 4 one is marginal,"));
+}
+
 TEST_F(ScanProcessTest, ReadsAScanFromStandardInputAndAUserLimitFile) {
   const std::string limit = File("mine.limit", "# detector: pk\nMHz dBuV\n50 35\n500 35\n");
   const ProcessRun run =

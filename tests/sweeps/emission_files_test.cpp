@@ -55,6 +55,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {20, 21}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The unit is named by the free text before the rows alone: a comment about the analyser's
+// settings names its own quantities, not the frequency column's.
+INSTANTIATE_TEST_SUITE_P(
+    FrequencyUnits, ScanTexts,
+    testing::Values(ReadCase{"CommentAfterTheHeader",
+                             "Frequency [MHz];Level [dBuV]\n; RBW 120 kHz\n100;30\n",
+                             {100e6},
+                             {30}},
+                    ReadCase{"CommentBeforeTheHeader",
+                             "# sweep to 1 GHz\nFrequency [MHz];Level [dBuV]\n100;30\n",
+                             {100e6},
+                             {30}},
+                    ReadCase{"CommentWithoutAHeader", "! span 1 GHz\n100;30\n", {100}, {30}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST(ScanFiles, TakeTheColumnAndTheFrequencyUnitAsked) {
   const FrequencyTable scan =
       Scan("MHz\n1 10 20 30\n2 11 21 31\n", {.valueColumn = 3, .frequencyExponent = 3});
@@ -94,8 +109,34 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"BeyondADouble", "1,1\n2,1e999\n", 2,
                     "\"1e999\" lies outside the range of a double"},
         RefusalCase{"ZeroFrequency", "0,1\n", 1, "the frequency must lie above 0: \"0,1\""},
-        RefusalCase{"NoRows", "Frequency,Level\n", 2, "no rows of frequency and value"}),
+        RefusalCase{"NoRows", "Frequency,Level\n", 2, "no rows of frequency and value"},
+        // A line that begins with a frequency is a row wherever it stands, before the first
+        // complete one too.
+        RefusalCase{"OverloadFirst", "Frequency [MHz];Level [dBuV]\n0,15;OVLD\n0,16;40\n", 2,
+                    "not a number: \"OVLD\""},
+        RefusalCase{"OverloadOnTheFirstLine", "0,15;OVLD\n", 1, "not a number: \"OVLD\""},
+        RefusalCase{"OnlyAFrequency", "Hz dBuV\n150000\n", 2,
+                    "expected a value in column 2: \"150000\""},
+        RefusalCase{"DigitGroups", "1,000,000;30\n", 1, "not a number: \"1,000,000\""},
+        RefusalCase{"DigitGroupsAfterAHeader", "Frequency [Hz];Level [dBuV]\n1,000,000;30\n", 2,
+                    "not a number: \"1,000,000\""}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A reading in V, A or W is a magnitude: below 0 it is a fault of the file, 0 a level of
+// nothing at all; in a decibel unit any sign is a level.
+TEST(ScanFiles, InALinearUnitRefuseANegativeReading) {
+  constexpr std::string_view kText = "Hz;mV\n1e6;1\n2e6;0\n3e6;-1\n";
+  ScanLayout linear;
+  linear.linearReadings = true;
+  FileResult<FrequencyTable> read = ReadScanText("scan.csv", kText, linear);
+  const auto* error = std::get_if<FileError>(&read);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->line, 4);
+  EXPECT_EQ(error->reason, "a reading in a linear unit lies below 0: \"3e6;-1\"");
+  EXPECT_EQ(Scan("Hz;mV\n1e6;1\n2e6;0\n3e6;-0\n", linear).values,
+            (std::vector<double>{1, 0, -0.0}));
+  EXPECT_EQ(Scan(kText).values, (std::vector<double>{1, 0, -1}));
+}
 
 TEST(FactorTables, NeedTwoRows) {
   FileResult<FrequencyTable> read = ReadFactorText("af.csv", "30,12\n");
@@ -114,6 +155,24 @@ TEST(LimitFiles, ReadStepsProvenanceAndDetectors) {
   EXPECT_EQ(limit.Provenance("standard"), "47 CFR 15");
   EXPECT_EQ(limit.DetectorAt(1e9L), Detector::kQuasiPeak);
   EXPECT_EQ(limit.DetectorAt(1.001e9L), Detector::kAverage);
+}
+
+// A detector's frequency in a comment leaves the unit of the rows alone, with a header that
+// names one and without.
+TEST(LimitFiles, TakeTheirUnitFromTheHeaderNotTheDetectorLine) {
+  const struct {
+    const char* text;
+    std::vector<long double> frequencies;
+  } cases[] = {
+      {"MHz dBuV/m\n# detector: qp\n# detector: av above 1 GHz\n30 40\n2000 54\n", {30e6, 2e9}},
+      {"# detector: qp\n# detector: av above 1 GHz\n30e6 40\n2e9 54\n", {30e6, 2e9}}};
+  for (const auto& c : cases) {
+    FileResult<LimitLine> read = ReadLimitText("fcc.limit", c.text);
+    ASSERT_TRUE(std::holds_alternative<LimitLine>(read)) << c.text;
+    const LimitLine& limit = std::get<LimitLine>(read);
+    EXPECT_EQ(limit.breakpoints.frequencies, c.frequencies) << c.text;
+    EXPECT_EQ(limit.DetectorAt(1.5e9L), Detector::kAverage) << c.text;
+  }
 }
 
 TEST(LimitFiles, RefuseAThirdRowAtOneFrequencyAndAnUnknownDetector) {

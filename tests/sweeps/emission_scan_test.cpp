@@ -62,6 +62,31 @@ TEST(EmissionScan, ConvertsAReadingInAnotherUnitAndCorrectsForDistance) {
   EXPECT_NEAR(*point.level, 39.98970004336018805 - 10.45757490560675125, 1e-13);
 }
 
+// 0 mV is 20·log10(0) = −∞ dBuV: below every limit by an infinite margin, whatever the
+// corrections, and the other points are judged as ever.
+TEST(EmissionScan, TakesAReadingOfZeroInALinearUnitAsMinusInfinity) {
+  ScanSettings settings{.readingUnit = kMillivolt};
+  settings.corrections = {{12.0}, {20.0, true}};
+  settings.limits = {Limit(kRadiated)};
+  const EmissionScan scan = Make(Table("scan", {100e6L, 200e6L}, {0, 1}), settings);
+  const ScanPoint zero = PointOf(scan, 0);
+  EXPECT_EQ(zero.correction, -8.0);
+  EXPECT_EQ(zero.level, -HUGE_VAL);
+  EXPECT_EQ(zero.limits[0], 40.0);
+  EXPECT_EQ(zero.margins[0], HUGE_VAL);
+  const ScanPoint one = PointOf(scan, 1);  // 1 mV = 60 dBuV, less 8 dB
+  EXPECT_EQ(one.level, 52.0);
+  EXPECT_EQ(one.margins[0], -12.0);
+
+  ScanJudgement judgement(scan, 0);
+  judgement.Add(zero);
+  judgement.Add(one);
+  EXPECT_EQ(judgement.Verdicts().front().kind, VerdictKind::kFail);
+  EXPECT_EQ(judgement.Verdicts().front().worstMargin, -12.0);
+  // a level of nothing is no peak
+  EXPECT_EQ(judgement.Peaks(10, 0), (std::vector<std::size_t>{1}));
+}
+
 TEST(EmissionScan, TakesTheLowerLimitAtAStepAndFollowsASlope) {
   ScanSettings settings;
   settings.limits = {Limit(kRadiated)};
