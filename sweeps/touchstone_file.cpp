@@ -11,9 +11,7 @@ namespace ombrix::sweeps {
 namespace {
 
 TouchstoneResult ReadText(std::string_view name, const FileText& text, std::optional<int> ports) {
-  if (text.error != 0) {
-    return FileError{std::string(name), 0, ReadFailure(text), true};
-  }
+  if (text.Failed()) return ReadError(name, text);
   return ReadTouchstone(name, text.Text(), ports);
 }
 
