@@ -34,16 +34,24 @@ ReflectionValues MatchAtMagnitude(const Complex& s, long double reference, long 
     values.vswr = Guarded([&] { return VswrOfReflection(magnitude); });
     values.mismatchLoss = Guarded([&] { return MismatchLossOfReflection(magnitude); });
   }
-  if (decibels) values.returnLoss = Guarded([&] { return -*decibels; });
+  if (decibels) values.returnLoss = Guarded([&] { return Sub(0, *decibels); });
   if (s != Complex{1, 0}) {
     const std::optional<Complex> impedance =
         ValueOrNothing([&] { return ImpedanceOfReflection(s, reference); });
     if (impedance) {
-      values.resistance = Guarded([&] { return impedance->re; });
+      values.resistance = magnitude == 1 ? 0 : Guarded([&] { return impedance->re; });
       values.reactance = Guarded([&] { return impedance->im; });
     }
   }
   return values;
+}
+
+ReflectionQuantities QuantitiesAtMagnitude(const Complex& s, long double reference,
+                                           long double magnitude,
+                                           const std::optional<long double>& decibels) {
+  return {ValuesAtMagnitude(magnitude, decibels,
+                            [&] { return Guarded([&] { return AngleInDegrees(s); }); }),
+          MatchAtMagnitude(s, reference, magnitude, decibels)};
 }
 
 }  // namespace
@@ -83,6 +91,13 @@ ParameterValues ParameterValuesOf(const Complex& s, const std::optional<long dou
   });
 }
 
+ParameterValues ParameterValuesOf(const KnownMagnitude& known,
+                                  const std::optional<long double>& degrees) {
+  return ValuesAtMagnitude(
+      known.magnitude, known.decibels ? known.decibels : LevelOfMagnitude(known.magnitude),
+      [&] { return degrees ? Guarded([&] { return *degrees; }) : std::nullopt; });
+}
+
 ReflectionValues ReflectionValuesOf(const Complex& s, long double reference) {
   return ReflectionQuantitiesOf(s, reference).match;
 }
@@ -90,10 +105,13 @@ ReflectionValues ReflectionValuesOf(const Complex& s, long double reference) {
 ReflectionQuantities ReflectionQuantitiesOf(const Complex& s, long double reference) {
   const std::optional<long double> magnitude = ValueOrNothing([&] { return Magnitude(s); });
   if (!magnitude) return {};
-  const std::optional<long double> decibels = LevelOfMagnitude(*magnitude);
-  return {ValuesAtMagnitude(*magnitude, decibels,
-                            [&] { return Guarded([&] { return AngleInDegrees(s); }); }),
-          MatchAtMagnitude(s, reference, *magnitude, decibels)};
+  return QuantitiesAtMagnitude(s, reference, *magnitude, LevelOfMagnitude(*magnitude));
+}
+
+ReflectionQuantities ReflectionQuantitiesOf(const Complex& s, const KnownMagnitude& known,
+                                            long double reference) {
+  return QuantitiesAtMagnitude(s, reference, known.magnitude,
+                               known.decibels ? known.decibels : LevelOfMagnitude(known.magnitude));
 }
 
 }  // namespace ombrix

@@ -31,8 +31,9 @@ inline constexpr int kEirpRowCountWithoutDistance = 5;
 // The units a transmitter's power is given in, in the order the lists offer them.
 inline constexpr std::array<LevelUnit, 4> kPowerUnits{kDbm, kDbW, kMilliwatt, kWatt};
 
-// A half-wave dipole's gain over an isotropic antenna, in dB.
-inline constexpr long double kDipoleGainDbi = 2.15L;
+// A half-wave dipole's gain over an isotropic antenna, in dB: the double an entry of 2.15 reads
+// as, so that an antenna of 2.15 dBi has an ERP of exactly its transmitter's power.
+inline constexpr long double kDipoleGainDbi = 2.15;
 
 // A power given in dBm, dBW, mW or W (a LevelUnit) in dBm; no power at all is −∞ dBm.
 long double PowerInDbm(int powerUnit, long double value);

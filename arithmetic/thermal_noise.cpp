@@ -10,6 +10,11 @@ long double ThermalNoisePower(long double temperature, long double bandwidth) {
   return Mul(Mul(kBoltzmannConstant, temperature), bandwidth);
 }
 
+long double NoiseFloorPower(long double sourceTemperature, long double noiseTemperature,
+                            long double bandwidth) {
+  return ThermalNoisePower(Add(sourceTemperature, noiseTemperature), bandwidth);
+}
+
 long double PowerInDbm(long double watts) {
   return Add(Mul(10, Log10(watts, LogOfZero::kIsMinusInfinity)), 30);
 }

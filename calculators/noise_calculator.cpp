@@ -63,10 +63,22 @@ struct NoiseEntries {
   double signalToNoise;
 };
 
+long double Hertz(const NoiseEntries& e) {
+  return InBaseUnit(e.bandwidth, kFrequencyUnits.at(static_cast<std::size_t>(e.bandwidthUnit)));
+}
+
 long double ThermalNoise(const NoiseEntries& e) {
-  const long double hertz =
-      InBaseUnit(e.bandwidth, kFrequencyUnits.at(static_cast<std::size_t>(e.bandwidthUnit)));
-  return ThermalNoisePower(e.temperature, hertz);
+  return ThermalNoisePower(e.temperature, Hertz(e));
+}
+
+long double NoiseTemperature(const NoiseEntries& e) {
+  if (e.form == NoiseFigureForm::kTemperature) return e.figure;
+  return NoiseTemperatureOfFactor(NoiseFactor(e.form, e.figure));
+}
+
+// The noise floor in dBm of the receiver fed by a source at the temperature entered.
+long double NoiseFloor(const NoiseEntries& e) {
+  return PowerInDbm(NoiseFloorPower(e.temperature, NoiseTemperature(e), Hertz(e)));
 }
 
 long double FigureDb(const NoiseEntries& e) {
@@ -85,12 +97,11 @@ long double NoiseRowValue(int row, const NoiseEntries& e) {
     case kNoiseFactorRow:
       return NoiseFactor(e.form, e.figure);
     case kNoiseTemperatureRow:
-      if (e.form == NoiseFigureForm::kTemperature) return e.figure;
-      return NoiseTemperatureOfFactor(NoiseFactor(e.form, e.figure));
+      return NoiseTemperature(e);
     case kNoiseFloorRow:
-      return Add(PowerInDbm(ThermalNoise(e)), FigureDb(e));
+      return NoiseFloor(e);
     default:
-      return Add(Add(PowerInDbm(ThermalNoise(e)), FigureDb(e)), e.signalToNoise);
+      return Add(NoiseFloor(e), e.signalToNoise);
   }
 }
 

@@ -1,7 +1,8 @@
 // The noise calculator's action: the thermal noise k·T·B of a bandwidth at a temperature and,
 // given a noise figure in dB, as a noise factor or as a noise temperature, all three forms of
-// it, the noise floor (thermal noise + NF) and, given a signal-to-noise ratio, the sensitivity
-// (noise floor + SNR).
+// it, the noise floor k·(T + Te)·B of the receiver fed by a source at the temperature entered
+// (thermal noise + NF at 290 K) and, given a signal-to-noise ratio, the sensitivity (noise
+// floor + SNR).
 //
 //   "1" MHz at "290" K:  rows "-114.0 dBm", "4.004E-15 W"
 //   NF "3" dB, SNR "10": rows ..., "3.0 dB", "2.0", "288.6 K", "-111.0 dBm", "-101.0 dBm"

@@ -24,6 +24,11 @@ constexpr std::string_view kUsageStart = "Usage: ombrix ";
 constexpr std::string_view kExitStatus =
     "Exit status: 0 done, 2 an entry was refused, 3 a floating-point failure,\n"
     "64 a usage error, 74 a read or write error.\n";
+// The same for a command that reads files.
+constexpr std::string_view kFileExitStatus =
+    "Exit status: 0 done, 2 an entry was refused, 3 a floating-point failure,\n"
+    "64 a usage error, 65 a file that is not one it can read, 66 a file that cannot\n"
+    "be opened or read, 74 a read or write error.\n";
 
 // The lines, each after `indent` blanks, the first after `first` instead.
 std::string Indented(std::span<const std::string> lines, std::string_view first,
@@ -106,7 +111,9 @@ std::string CommandHelpText(std::string_view name) {
   return text + "\nExample:\n  " + std::string(command.example) + "\n\n" +
          std::string(command.batch) +
          "\nA decimal comma reads as a point; a word -- ends the options.\n" +
-         std::string(command.exitStatus.empty() ? kExitStatus : command.exitStatus);
+         std::string(!command.exitStatus.empty() ? command.exitStatus
+                     : command.readsFiles        ? kFileExitStatus
+                                                 : kExitStatus);
 }
 
 }  // namespace ombrix::cli

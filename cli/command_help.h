@@ -25,7 +25,8 @@ struct CommandHelp {
   std::vector<std::string> description;
   std::vector<OptionHelp> options;  // its own, before those every command takes
   std::string_view example;
-  std::string_view batch;  // how its entries come from standard input
+  std::string_view batch;   // how its entries come from standard input
+  bool readsFiles = false;  // whether it exits with 65 and 66 for a file it cannot read
   // Its own lines of exit statuses, each ending in a line break, where it has more than the
   // statuses every command shares; empty for those.
   std::string_view exitStatus = {};

@@ -69,7 +69,7 @@ class TextWriter : public SweepWriter {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       text += "  ";
       cell.clear();
-      sweeps::AppendSweepCell(cell, numbers_, columns_[i].quantity, point.values[i]);
+      sweeps::AppendSweepCell(cell, numbers_, columns_[i].quantity, point, i);
       AppendAligned(text, cell, widths_[i + 1]);
     }
     text += '\n';

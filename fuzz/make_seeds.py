@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpora of the fuzzers into fuzz/corpus/<target>/, one small file per
-worked example: the entry texts, the number texts, the level and reflection conversions.
+worked example: the entry texts, the number texts, the level and reflection conversions, the
+Touchstone files and the scans, factor tables and limit lines (among them NUL bytes and lines
+far longer than any record).
 
 Run it again after changing a fuzzer's input layout; the layouts are described at the top of
 each fuzzer. Values are the doubles written here, or, where marked, the nearest extended value.
@@ -192,12 +194,73 @@ def reflection_seeds():
     write("convert_reflection", "kind_outside", struct.pack("<iid", 3, 0, 2.0))
 
 
+# A text of about 4000 bytes, near the longest input fuzz/run.sh gives these fuzzers.
+LONG = 4000
+
+
+def touchstone_seeds():
+    """The first byte is the port count's selector (see touchstone_fuzzer.cpp)."""
+    texts = {
+        "one_port_version1": b"\x00# MHz S RI R 75\n1 0.5 -0.25\n2 0.4 -0.3\n",
+        "three_port_version1": b"\x02#\tKHZ Z DB R 50\n1 1 0 2 0 3 0\n  4 0 5 0 6 0\n"
+                               b"  7 0 8 0 9 0\n",
+        "two_port_noise_version1": b"\x01! two-port with noise\n# GHz S MA\n"
+                                   b"1 0.9 -10 2.1 80 0.01 5 0.8 -20\n"
+                                   b"2 0.8 -20 2.0 70 0.02 10 0.7 -30\n"
+                                   b"1 1.5 0.3 45 0.4\n3 1.7 0.25 -60 0.5\n",
+        "lower_version2": b"\x06[Version] 2.0\n#\n[Number of Ports] 3\n[Number of Frequencies] 1\n"
+                          b"[Matrix Format] Lower\n[Begin Information]\n[End Information]\n"
+                          b"[Network Data]\n1 1 0\n2 0 3 0\n4 0 5 0 6 0\n[End]\n",
+        "two_port_version2": b"\x04[Version] 2.0\n# GHz Y RI R 50\n[Number of Ports] 2\n"
+                             b"[Two-Port Data Order] 12_21\n[Number of Frequencies] 1\n"
+                             b"[Number of Noise Frequencies] 1\n[Reference] 50\n 75\n"
+                             b"[Network Data]\n1 1 0 2 0 3 0 4 0\n[Noise Data]\n"
+                             b"1 1.2 0.5 90 30\n[End]\n",
+        # Bytes no text has, and lines far longer than any record's.
+        "nul_in_a_number": b"\x00# MHz S RI R 50\n1 0.5 0\n2 0.5\x00 0\n",
+        "nul_in_the_option_line": b"\x01# GHz S\x00 MA\n1 0.9 -10 2.1 80 0.01 5 0.8 -20\n",
+        "nul_alone": b"\x00\x00\x00\x00",
+        "byte_order_mark": b"\x00\xef\xbb\xbf# MHz S MA\n1 1 179.93\n",
+        "long_line_of_numbers": b"\x00# MHz S RI\n1" + b" 0" * (LONG // 2) + b"\n",
+        "long_number": b"\x00# MHz S RI\n1 0." + b"5" * LONG + b" 0\n",
+        "long_comment_before_version2": b"\x04! " + b"x" * LONG + b"\n[Version] 2.0\n",
+        "line_without_end": b"\x00# MHz S RI\n" + b"1 0 0 " * (LONG // 6),
+        "repeated_two_port_frequency": b"\x01# GHz S RI\n1 1 0 2 0 3 0 4 0\n"
+                                       b"1 1 0 2 0 3 0 4 0\n",
+    }
+    for name, data in texts.items():
+        write("touchstone", name, data)
+
+
+def emission_file_seeds():
+    """The first byte chooses the reader and a scan's layout (see emission_files_fuzzer.cpp)."""
+    texts = {
+        "scan_semicolon": b"\x00Frequency [MHz];Level [dBuV]\n0,15;45,2\n0,16;44,9\n",
+        "scan_tabs_column3": b"\x04# trace\nHz\tdBuV\tdBm\n1e6\t10\t-97\n2e6\t11\t-96\n",
+        "factor_table": b"\x01MHz dB/m\n30 12.5\n300 18\n1000 24\n",
+        "limit_steps": b"\x02# standard: CISPR 32\n# detector: qp\n# detector: av above 1 GHz\n"
+                       b"MHz dBuV/m\n30 40\n230 40\n230 47\n1000 47\n",
+        # Bytes no text has, and lines far longer than any row's.
+        "scan_nul_in_a_row": b"\x00Frequency [MHz];Level [dBuV]\n0,15;45\x002\n0,16;44,9\n",
+        "factor_nul_alone": b"\x01\x00\x00\x00",
+        "limit_nul_in_a_comment": b"\x02# standard:\x00 CISPR 32\nMHz dBuV/m\n30 40\n230 40\n",
+        "scan_long_header": b"\x00" + b"h" * LONG + b"\nMHz dBuV\n30 40\n31 41\n",
+        "limit_long_row": b"\x02MHz dBuV/m\n30 40" + b" 40" * (LONG // 3) + b"\n230 40\n",
+        "scan_long_number": b"\x00MHz dBuV\n30 4" + b"0" * LONG + b"\n31 41\n",
+        "factor_line_without_end": b"\x01MHz dB\n" + b"30 1 " * (LONG // 5),
+    }
+    for name, data in texts.items():
+        write("emission_files", name, data)
+
+
 def main():
     shutil.rmtree(CORPUS, ignore_errors=True)
     entry_seeds()
     number_text_seeds()
     level_seeds()
     reflection_seeds()
+    touchstone_seeds()
+    emission_file_seeds()
 
 
 if __name__ == "__main__":

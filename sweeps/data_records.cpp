@@ -116,6 +116,14 @@ void RecordReader::CloseRecord() {
 }
 
 void RecordReader::RefuseTooMany(std::string_view rest, long line) const {
+  // A record that began the noise data with a frequency not above the last network one, but
+  // brings more numbers than noise data has, is network data out of order.
+  if (noiseAfterFallingFrequency_ && inNoise_ && data_.noise.empty()) {
+    const bool repeated = frequency_ == data_.frequencies.back();
+    throw Refusal{firstLine_, "the frequency " + Quoted(frequencyWord_) +
+                                  (repeated ? " repeats the one before it"
+                                            : " is not above the one before it")};
+  }
   const std::size_t total = 1 + wanted_ + 1 + static_cast<std::size_t>(CountWords(rest));
   std::string reason = "too many numbers: " + RecordName();
   if (line != firstLine_) reason += " (from line " + std::to_string(firstLine_) + ")";

@@ -16,7 +16,7 @@ constexpr std::array<std::pair<std::string_view, Detector>, 3> kDetectors = {
 
 template <typename Content>
 FileResult<Content> CannotRead(std::string_view name, const FileText& text) {
-  return FileError{std::string(name), 0, ReadFailure(text), true};
+  return ReadError(name, text);
 }
 
 FileResult<FrequencyTable> ReadTable(std::string_view name, std::string_view text,
@@ -110,14 +110,14 @@ FileResult<FrequencyTable> ReadScanText(std::string_view name, std::string_view 
 
 FileResult<FrequencyTable> ReadScanFile(const std::string& path, const ScanLayout& layout) {
   const FileText text = ReadWholeFile(path);
-  if (text.error != 0) return CannotRead<FrequencyTable>(path, text);
+  if (text.Failed()) return CannotRead<FrequencyTable>(path, text);
   return ReadScanText(path, text.Text(), layout);
 }
 
 FileResult<FrequencyTable> ReadScanInput(int descriptor, std::string_view name,
                                          const ScanLayout& layout) {
   const FileText text = ReadOpenFile(descriptor);
-  if (text.error != 0) return CannotRead<FrequencyTable>(name, text);
+  if (text.Failed()) return CannotRead<FrequencyTable>(name, text);
   return ReadScanText(name, text.Text(), layout);
 }
 
@@ -127,7 +127,7 @@ FileResult<FrequencyTable> ReadFactorText(std::string_view name, std::string_vie
 
 FileResult<FrequencyTable> ReadFactorFile(const std::string& path) {
   const FileText text = ReadWholeFile(path);
-  if (text.error != 0) return CannotRead<FrequencyTable>(path, text);
+  if (text.Failed()) return CannotRead<FrequencyTable>(path, text);
   return ReadFactorText(path, text.Text());
 }
 
@@ -148,7 +148,7 @@ FileResult<LimitLine> ReadLimitText(std::string_view name, std::string_view text
 
 FileResult<LimitLine> ReadLimitFile(const std::string& path, std::string_view name) {
   const FileText text = ReadWholeFile(path);
-  if (text.error != 0) return CannotRead<LimitLine>(path, text);
+  if (text.Failed()) return CannotRead<LimitLine>(path, text);
   FileResult<LimitLine> read = ReadLimitText(path, text.Text());
   if (auto* limit = std::get_if<LimitLine>(&read)) limit->breakpoints.name = name;
   return read;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <tuple>
 
 #include "arithmetic/float_model.h"
@@ -10,6 +11,7 @@
 #include "arithmetic/network_checks.h"
 #include "arithmetic/network_conversion.h"
 #include "arithmetic/parameter_quantities.h"
+#include "arithmetic/power_of_ten.h"
 
 namespace ombrix::sweeps {
 namespace {
@@ -151,7 +153,9 @@ SparameterSweep::SparameterSweep(const NetworkData& data, SweepChoice choice)
                                             : std::move(choice.parameters)),
       impedance_(choice.impedance),
       references_(data.references.begin(), data.references.end()),
-      networkChecks_(choice.networkChecks) {
+      networkChecks_(choice.networkChecks),
+      magnitudesWritten_(data.kind == ParameterKind::kS &&
+                         data.form != NumberForm::kRealImaginary && !choice.impedance) {
   std::tie(begin_, end_) = KeptRange(data.frequencies, choice.band);
 }
 
@@ -233,16 +237,19 @@ void SparameterSweep::Fill(const FormedPoint& before, const FormedPoint& at,
       continue;
     }
     const Complex value = (*at.s)(parameter.to, parameter.from);
+    const std::optional<KnownMagnitude> written = WrittenMagnitude(at.at, parameter);
     if (parameter.IsReflection()) {
       const long double reference =
           impedance_.value_or(references_[static_cast<std::size_t>(parameter.to)]);
-      const auto [values, match] = ReflectionQuantitiesOf(value, reference);
+      const auto [values, match] = written ? ReflectionQuantitiesOf(value, *written, reference)
+                                           : ReflectionQuantitiesOf(value, reference);
       point.values.insert(point.values.end(), {values.magnitude, values.decibels, values.degrees,
                                                match.vswr, match.returnLoss, match.mismatchLoss,
                                                match.resistance, match.reactance});
       continue;
     }
-    const ParameterValues values = ParameterValuesOf(value, at.angles[i]);
+    const ParameterValues values = written ? ParameterValuesOf(*written, at.angles[i])
+                                           : ParameterValuesOf(value, at.angles[i]);
     std::optional<double> delay;
     if (before.angles[i] && at.angles[i] && after.angles[i]) {
       delay = ValueOrNothing([&] {
@@ -261,6 +268,18 @@ void SparameterSweep::Fill(const FormedPoint& before, const FormedPoint& at,
   point.reciprocityDeviation =
       checked ? ValueOrNothing([&] { return RoundToDouble(ReciprocityDeviation(*at.s)); })
               : std::nullopt;
+}
+
+std::optional<KnownMagnitude> SparameterSweep::WrittenMagnitude(std::size_t at,
+                                                                Parameter parameter) const {
+  if (!magnitudesWritten_) return std::nullopt;
+  const auto ports = static_cast<std::size_t>(data_.ports);
+  const std::size_t cell =
+      static_cast<std::size_t>(parameter.to) * ports + static_cast<std::size_t>(parameter.from);
+  const double written = data_.values[2 * (at * ports * ports + cell)];
+  if (data_.form == NumberForm::kMagnitudeAngle) return KnownMagnitude{std::fabs(written), {}};
+  // The same power of ten that formed S from the decibels.
+  return KnownMagnitude{PowerOfTen(Div(written, 20)), written};
 }
 
 }  // namespace ombrix::sweeps

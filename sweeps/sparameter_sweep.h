@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "arithmetic/complex_matrix.h"
+#include "arithmetic/parameter_quantities.h"
 #include "sweeps/touchstone.h"
 
 namespace ombrix::sweeps {
@@ -116,6 +117,9 @@ class SparameterSweep {
   // itself at either end); those outside the band count too.
   void Fill(const FormedPoint& before, const FormedPoint& at, const FormedPoint& after,
             SweepPoint& point) const;
+  // |S| of a parameter at the file's point `at` as the file wrote it, where S is its numbers
+  // in MA or DB form as they stand: S data at the file's references.
+  std::optional<KnownMagnitude> WrittenMagnitude(std::size_t at, Parameter parameter) const;
 
   const NetworkData& data_;
   std::vector<Parameter> parameters_;
@@ -124,6 +128,7 @@ class SparameterSweep {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool networkChecks_;
+  bool magnitudesWritten_;  // whether WrittenMagnitude has one
 };
 
 template <typename Take>

@@ -31,6 +31,11 @@ void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity qu
   text.append(written.data(), WriteSweepCell(written.data(), numbers, quantity, value));
 }
 
+void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity quantity,
+                     const SweepPoint& point, std::size_t index) {
+  if (point.failure.empty()) AppendSweepCell(text, numbers, quantity, point.values[index]);
+}
+
 std::string SweepHeaderRow(const std::vector<SweepColumn>& columns, SweepTableSyntax syntax) {
   std::string row(kFrequencyColumn);
   for (const SweepColumn& column : columns) {
@@ -47,9 +52,10 @@ void AppendSweepRow(std::string& text, const std::vector<SweepColumn>& columns,
   text.resize(start + (1 + columns.size()) * (kLongestNumberText + 1) + kNumberTextRoom +
               syntax.rowEnd.size());
   char* out = WritePlainNumberText(text.data() + start, point.frequency);
+  const bool formed = point.failure.empty();
   for (std::size_t i = 0; i < columns.size(); ++i) {
     *out++ = syntax.separator;
-    out = WriteSweepCell(out, numbers, columns[i].quantity, point.values[i]);
+    if (formed) out = WriteSweepCell(out, numbers, columns[i].quantity, point.values[i]);
   }
   out = std::copy(syntax.rowEnd.begin(), syntax.rowEnd.end(), out);
   text.resize(static_cast<std::size_t>(out - text.data()));

@@ -4,7 +4,8 @@
 // through these.
 //
 //   columns of S21:  "S21 magnitude", "S21 [dB]", "S21 angle [deg]", "S21 group delay [s]"
-//   a group delay without a value is an empty cell, a VSWR without one "INF"
+//   a group delay without a value is an empty cell, a VSWR without one "INF"; every cell of a
+//   point whose S could not be formed is empty
 //   NearestFrequencyIndex({1e9, 2e9, 3e9}, 2.4e9) == 1
 #pragma once
 
@@ -34,6 +35,10 @@ std::vector<SweepColumn> SweepColumns(const std::vector<Parameter>& parameters);
 // nothing for an angle or a group delay, which a point may have none of.
 void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity quantity,
                      const std::optional<double>& value);
+// Appends the text of the point's value `index`, under its column's quantity: as above, but
+// nothing at all at a point whose S could not be formed, where "INF" would read as a value.
+void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity quantity,
+                     const SweepPoint& point, std::size_t index);
 
 // How the table's rows are written: csv, as `ombrix sparam --format csv` and the toolbox's
 // export write it, with a comma between cells and CR LF after each row; tsv with a tab and LF.

@@ -12,8 +12,6 @@
 namespace ombrix::sweeps {
 namespace {
 
-constexpr int kMostPorts = 99;
-
 // At most as many records as the text has lines, or room for numbers of one byte and a blank.
 std::size_t MostRecords(std::string_view text, std::size_t numbersPerRecord) {
   std::size_t lines = 1;
@@ -50,9 +48,9 @@ NetworkData ReadVersion1(TextLines& lines, const TextLine& first, std::string_vi
   if (!ports) {
     throw Refusal{first.number, "the number of ports is not known: the name is not .sNp"};
   }
-  if (*ports < 1 || *ports > kMostPorts) {
-    throw Refusal{first.number,
-                  "a file must have from 1 to 99 ports, not " + std::to_string(*ports)};
+  if (*ports < 1 || *ports > kLargestPortCount) {
+    throw Refusal{first.number, "a file must have from 1 to " + std::to_string(kLargestPortCount) +
+                                    " ports, not " + std::to_string(*ports)};
   }
   if (first.content.front() != '#') {
     throw Refusal{first.number, "the option line (#) must come before the data"};
@@ -154,6 +152,8 @@ NetworkData ReadVersion2(TextLines& lines, const Keyword& version, std::string_v
 }
 
 NetworkData ReadText(std::string_view text, std::optional<int> ports) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // UTF-8's, as editors may write
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   TextLines lines(text);
   TextLine first;
   if (!lines.Next(first)) throw Refusal{lines.EndLine(), "the file has no option line and no data"};

@@ -12,6 +12,9 @@
 
 namespace ombrix::sweeps {
 
+// The most ports of a network this program reads.
+inline constexpr int kLargestPortCount = 99;
+
 enum class ParameterKind { kS, kY, kZ, kH, kG };
 enum class NumberForm { kDecibelAngle, kMagnitudeAngle, kRealImaginary };  // DB, MA, RI
 
@@ -51,15 +54,16 @@ TouchstoneResult ReadTouchstone(std::string_view fileName, std::string_view text
                                 std::optional<int> ports);
 
 // Reads the file at `path` with one read. The port count comes from an .sNp name (any case)
-// unless given; a name that disagrees with the count given is refused.
+// unless given; a name that disagrees with the count given, or names more than
+// kLargestPortCount ports, is refused.
 TouchstoneResult ReadTouchstoneFile(const std::string& path, std::optional<int> ports);
 
 // Reads a file already open, such as standard input, to its end; `name` names it in a
 // FileError.
 TouchstoneResult ReadTouchstoneInput(int fileDescriptor, std::string_view name, int ports);
 
-// The N of a name ending in .sNp (any case, N from 1 to 99 without leading zeros), if it
-// ends so.
-std::optional<int> PortsFromName(std::string_view path);
+// The N of a name ending in .sNp (any case, N a count from 1 up without leading zeros, one too
+// large for a long long given as its largest value), if it ends so.
+std::optional<long long> PortsFromName(std::string_view path);
 
 }  // namespace ombrix::sweeps

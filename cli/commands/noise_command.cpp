@@ -111,12 +111,13 @@ class NoiseCommand final : public Subcommand {
   CommandHelp Help() const override {
     return {
         {"noise BANDWIDTH [--nf DB | --factor F | --te K] [--snr DB]", "      [--temperature K]"},
-        {"the thermal noise k T B of BANDWIDTH at --temperature K (290), in dBm",
-         "and W, with k = 1.380649e-23 J/K. BANDWIDTH is a number with an",
-         "optional unit " + FrequencyUnitList() + ": 1MHz, 25kHz, 1e6. A noise figure,",
+        {"the thermal noise k T B of BANDWIDTH from a source at --temperature K",
+         "(290), in dBm and W, with k = 1.380649e-23 J/K. BANDWIDTH is a number with",
+         "an optional unit " + FrequencyUnitList() + ": 1MHz, 25kHz, 1e6. A noise figure,",
          "as NF in dB, as a noise factor F = 10^(NF/10) or as a noise temperature",
-         "Te = 290 (F - 1) K, adds all three forms and the noise floor, thermal",
-         "noise + NF; --snr then adds the sensitivity, noise floor + SNR."},
+         "Te = 290 (F - 1) K, adds all three forms and the noise floor k (T + Te) B",
+         "of the receiver fed by that source (thermal noise + NF at 290 K); --snr",
+         "then adds the sensitivity, noise floor + SNR."},
         {{"--nf DB", "the noise figure in dB"},
          {"--factor F", "the noise figure as a noise factor, linear"},
          {"--te K", "the noise figure as a noise temperature in K"},

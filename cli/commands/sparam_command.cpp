@@ -15,9 +15,9 @@
 #include "cli/command_words.h"
 #include "cli/exit_status.h"
 #include "cli/file_errors.h"
-#include "entry/number_words.h"
 #include "cli/sweep_points.h"
 #include "cli/sweep_writers.h"
+#include "entry/number_words.h"
 #include "sweeps/sparameter_sweep.h"
 #include "sweeps/sweep_summary.h"
 #include "sweeps/touchstone.h"
@@ -116,12 +116,12 @@ int RunSparam(const SparamRequest& request, int input, OutputChannel& out, Outpu
   return status;
 }
 
-// A port count from 1 to 99 without leading zeros, as --ports takes it.
+// A port count from 1 to sweeps::kLargestPortCount without leading zeros, as --ports takes it.
 std::optional<int> ReadPortCount(std::string_view word) {
   int count = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), count);
   if (error != std::errc() || end != word.data() + word.size() || word.starts_with('0') ||
-      count > 99) {
+      count > sweeps::kLargestPortCount) {
     return std::nullopt;
   }
   return count;
@@ -172,7 +172,8 @@ class SparamCommand final : public Subcommand {
              {"--impedance Z0", "renormalises every port to Z0 ohms first"},
              {"--ports N", "the port count of a file from standard input"}},
             "ombrix sparam antenna.s1p --band 2.4GHz 2.5GHz --summary",
-            "A FILE of - reads the file from standard input; --ports N is then required."};
+            "A FILE of - reads the file from standard input; --ports N is then required.",
+            true};
   }
 
  private:

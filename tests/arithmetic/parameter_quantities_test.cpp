@@ -71,6 +71,45 @@ TEST(ReflectionValues, LeaveOutWhatATotalReflectionLacks) {
   EXPECT_EQ(*matched.resistance, 75);
 }
 
+// |S| = 1 as a file writes it in MA or DB form, at an angle whose cosine and sine hold that
+// magnitude only to their rounding: a lossless port, Z = j·50·sin θ / (1 − cos θ).
+TEST(ReflectionValues, TakeAMagnitudeOfOneAsWrittenForALosslessPort) {
+  const struct {
+    const char* name;
+    KnownMagnitude known;
+  } cases[] = {{"MA", {1, std::nullopt}}, {"DB", {1, 0}}};
+  for (const auto& c : cases) {
+    const auto [parameter, match] =
+        ReflectionQuantitiesOf(FromPolarDegrees(1, 179.93L), c.known, 50);
+    EXPECT_EQ(*parameter.magnitude, 1) << c.name;
+    EXPECT_EQ(*parameter.decibels, 0) << c.name;
+    EXPECT_DOUBLE_EQ(*parameter.degrees, 179.93) << c.name;
+    EXPECT_FALSE(match.vswr) << c.name;
+    EXPECT_FALSE(match.mismatchLoss) << c.name;
+    EXPECT_EQ(*match.returnLoss, 0) << c.name;
+    EXPECT_FALSE(std::signbit(*match.returnLoss)) << c.name;
+    EXPECT_EQ(*match.resistance, 0) << c.name;
+    EXPECT_FALSE(std::signbit(*match.resistance)) << c.name;
+    EXPECT_NEAR(*match.reactance, 0.0305432657090386022344, 1e-15) << c.name;
+  }
+  // Below 1, the magnitude written is the one every quantity takes.
+  const auto [parameter, match] =
+      ReflectionQuantitiesOf(FromPolarDegrees(0.5, 30), {0.5, std::nullopt}, 50);
+  EXPECT_EQ(*parameter.magnitude, 0.5);
+  EXPECT_EQ(*match.vswr, 3);
+  EXPECT_DOUBLE_EQ(*match.returnLoss, 6.0205999132796239042);
+  EXPECT_DOUBLE_EQ(*match.mismatchLoss, 1.2493873660829995313);
+}
+
+TEST(ParameterValues, TakeTheMagnitudeAndDecibelsAsWritten) {
+  const ParameterValues written = ParameterValuesOf(KnownMagnitude{1, 0}, -90);
+  EXPECT_EQ(*written.magnitude, 1);
+  EXPECT_EQ(*written.decibels, 0);
+  EXPECT_EQ(*written.degrees, -90);
+  const ParameterValues magnitudeOnly = ParameterValuesOf(KnownMagnitude{0.1L, std::nullopt}, 0);
+  EXPECT_DOUBLE_EQ(*magnitudeOnly.decibels, -20);
+}
+
 TEST(MismatchLoss, KeepsItsDigitsAtBothEnds) {
   // |S| = 1e-10: 10·1e-20/ln 10, where 1 − |S|² rounds to 1
   EXPECT_PRED3(Within, MismatchLossOfReflection(1e-10L) / 4.342944819032518276511289189166e-20L, 1,

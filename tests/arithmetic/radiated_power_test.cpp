@@ -29,6 +29,19 @@ TEST(RadiatedPower, NoPowerIsNoFieldAtAll) {
   ExpectRows(EirpRows(-kInfinity, 1), {-kInfinity, -kInfinity, 0, -kInfinity, 0, 0, -kInfinity, 0});
 }
 
+TEST(RadiatedPower, AnAntennaOfADipolesGainRadiatesAnErpOfItsInput) {
+  // A gain entered as 2.15 is the double 2.15; the ERP takes off exactly what it added.
+  const struct {
+    long double powerDbm;
+    long double lossDb;
+    long double erpDbm;
+  } cases[] = {{0, 0, 0}, {30, 1, 29}, {-47.5, 0.25, -47.75}};
+  for (const auto& c : cases) {
+    const EirpRowValues rows = EirpRows(Eirp(c.powerDbm, c.lossDb, 2.15), std::nullopt);
+    EXPECT_EQ(rows[kErpDbmRow], static_cast<double>(c.erpDbm)) << c.powerDbm;
+  }
+}
+
 TEST(RadiatedPower, ReadsEachUnitOfPower) {
   EXPECT_EQ(PowerInDbm(kDbm, 30), 30);
   EXPECT_EQ(PowerInDbm(kDbW, 0), 30);

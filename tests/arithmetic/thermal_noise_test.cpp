@@ -1,5 +1,6 @@
 // Thermal noise k·T·B and the forms of a noise figure, against values worked from the
-// definitions with k = 1.380649e-23 J/K and T0 = 290 K (mpmath, 40 digits).
+// definitions with k = 1.380649e-23 J/K and T0 = 290 K (mpmath or Python's decimal module,
+// 40 digits).
 #include "arithmetic/thermal_noise.h"
 
 #include <cmath>
@@ -19,6 +20,31 @@ TEST(ThermalNoiseTest, IsMinus174DbmPerHertzAt290Kelvin) {
   EXPECT_PRED3(Within, PowerInDbm(ThermalNoisePower(290, 1e6)), -113.97518719422810442L, 1e-15L);
   // 300 K in 25 kHz: 1.03548675e-16 W.
   EXPECT_PRED3(Within, PowerInDbm(ThermalNoisePower(300, 25e3)), -129.84855453930066482L, 1e-15L);
+}
+
+TEST(ThermalNoiseTest, TheFloorAddsTheReceiversNoiseTemperatureToTheSources) {
+  // 10·log10(k·(T + Te)·B / 1 mW), worked with Python's decimal module to 40 digits.
+  struct Floor {
+    const char* name;
+    long double source;
+    long double noiseTemperature;
+    long double bandwidth;
+    long double dbm;
+  };
+  for (const Floor& floor :
+       {Floor{"NF 3 dB from a source at 50 K", 50, 288.62607134097508439L, 1e6L,
+              -113.30196325262859504L},
+        Floor{"NF 3 dB from a source at T0: kT0B + NF", 290, 288.62607134097508439L, 1e6L,
+              -110.97518719422810442L},
+        Floor{"Te 75 K from a source at 10 K", 10, 75, 25e3L, -135.32557782935436186L},
+        Floor{"F = 2 from a source at 1000 K", 1000, 290, 1, -167.49327007022517565L}}) {
+    EXPECT_PRED3(Within,
+                 PowerInDbm(NoiseFloorPower(floor.source, floor.noiseTemperature, floor.bandwidth)),
+                 floor.dbm, 1e-15L)
+        << floor.name;
+  }
+  // k·85 K·25 kHz exactly.
+  EXPECT_PRED3(Within, NoiseFloorPower(10, 75, 25e3L), 2.933879125e-17L, 1e-32L);
 }
 
 TEST(ThermalNoiseTest, NothingAtAllIsMinusInfinityDbm) {

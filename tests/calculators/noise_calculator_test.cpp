@@ -36,12 +36,13 @@ TEST(NoiseCalculatorTest, ShowsTheRowsItsEntriesGive) {
   CalculateNoise(thermal);
   EXPECT_EQ(thermal.ResultTexts(), (Texts{"-174.0 dBm", "4.004E-21 W"}));
 
-  // 300 K in 25 kHz: 1.0355e-16 W.
+  // 300 K in 25 kHz: 1.0355e-16 W; with F = 2 (Te = 290 K) the floor is k·590 K·25 kHz,
+  // −126.911 dBm, not the thermal noise + 3.010 dB.
   MemoryNoisePanel withoutRatio =
       FourDigitPanel({"25", kKilohertz}, "300", NoiseFigureForm::kFactor, "2", {});
   CalculateNoise(withoutRatio);
   EXPECT_EQ(withoutRatio.ResultTexts(),
-            (Texts{"-129.8 dBm", "1.035E-16 W", "3.010 dB", "2.000", "290.0 K", "-126.8 dBm"}));
+            (Texts{"-129.8 dBm", "1.035E-16 W", "3.010 dB", "2.000", "290.0 K", "-126.9 dBm"}));
 }
 
 TEST(NoiseCalculatorTest, TakesTheFigureAsANoiseTemperature) {

@@ -47,10 +47,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {"noise", "1MHz", "--nf", "3", "--snr", "10", "--digits", "5"},
                    {"-113.98 dBm", "4.0039E-15 W", "3.0000 dB", "1.9953", "288.63 K", "-110.98 dBm",
                     "-100.98 dBm"}},
-        // 300 K in 25 kHz: 1.0355e-16 W; F = 2 is 3.0103 dB and 290 K.
+        // 300 K in 25 kHz: 1.0355e-16 W; F = 2 is 3.0103 dB and 290 K; the floor is
+        // k·(300 + 290)·25 kHz, −126.911 dBm.
         ResultCase{"noise_factor_at_300_kelvin",
                    {"noise", "25kHz", "--temperature", "300", "--factor", "2", "--digits", "4"},
-                   {"-129.8 dBm", "1.035E-16 W", "3.010 dB", "2.000", "290.0 K", "-126.8 dBm"}},
+                   {"-129.8 dBm", "1.035E-16 W", "3.010 dB", "2.000", "290.0 K", "-126.9 dBm"}},
+        // A source at 50 K: k·50 K·1 MHz = 6.903245e-16 W, −121.609 dBm; NF 3 dB is
+        // Te = 288.626 K, so the floor is k·338.626 K·1 MHz, −113.302 dBm, not −121.609 + 3.
+        ResultCase{
+            "floor_from_a_cold_source",
+            {"noise", "1MHz", "--nf", "3", "--temperature", "50", "--snr", "10", "--digits", "5"},
+            {"-121.61 dBm", "6.9032E-16 W", "3.0000 dB", "1.9953", "288.63 K", "-113.30 dBm",
+             "-103.30 dBm"}},
         // 2.5 GHz: 1.000971e-11 W, −79.996 dBm; Te = 75 K is F = 1.2586, 0.9989 dB.
         ResultCase{"noise_temperature_in_gigahertz",
                    {"noise", "2.5GHz", "--te", "75", "--digits", "4"},

@@ -89,16 +89,58 @@ TEST_F(SparamProcessTest, TextSummaryFollowsAnEmptyLine) {
   EXPECT_THAT(run.out, testing::Contains(testing::EndsWith("reciprocal: yes")));
 }
 
-// A one-port of Z = −50 ohm at 50 ohm has no S (z̃ + 1 = 0): the point shows INF, says why,
-// and the command ends with status 3; the next point, 50 ohm, is matched.
+// A one-port of Z = −50 ohm at 50 ohm has no S (z̃ + 1 = 0): the point's cells are empty
+// (INF would read as a value, a return loss of INF as a perfect match), it says why, and the
+// command ends with status 3; the next point, 50 ohm, is matched.
 TEST_F(SparamProcessTest, SaysWhereSCannotBeFormed) {
   const std::string path = File("negative.s1p", "# MHz Z RI R 50\n1 -1 0\n2 1 0\n");
-  const ProcessRun run = Ombrix({"sparam", path, "--format", "csv", "--digits", "3"});
-  EXPECT_EQ(run.status, 3);
-  EXPECT_THAT(run.out, ElementsAre(testing::_, "1000000,INF,INF,,INF,INF,INF,INF,INF\r",
-                                   "2000000,0,-INF,,1.00,INF,0,50.0,0\r"));
-  EXPECT_THAT(Lines(run.err), ElementsAre("ombrix: " + path +
+  const ProcessRun csv = Ombrix({"sparam", path, "--format", "csv", "--digits", "3"});
+  EXPECT_EQ(csv.status, 3);
+  EXPECT_THAT(csv.out,
+              ElementsAre(testing::_, "1000000,,,,,,,,\r", "2000000,0,-INF,,1.00,INF,0,50.0,0\r"));
+  EXPECT_THAT(Lines(csv.err), ElementsAre("ombrix: " + path +
                                           ": no S at 1000000 Hz: Floating point division by zero"));
+  const ProcessRun text = Ombrix({"sparam", path, "--digits", "3"});
+  EXPECT_EQ(text.status, 3);
+  ASSERT_EQ(text.out.size(), 3u);
+  EXPECT_EQ(text.out[1].find_first_not_of("1234567890 "), std::string::npos) << text.out[1];
+  EXPECT_THAT(text.out[2], testing::HasSubstr("INF"));
+}
+
+// |S| = 1 written in MA or DB form: a lossless port whatever rounding the angle's cosine and
+// sine bring, VSWR and mismatch loss INF, return loss 0 and Z = j·50·sin θ / (1 − cos θ):
+// 0.0305433 ohm at 179.93 degrees, −50 ohm at −90.
+TEST_F(SparamProcessTest, ShowsAMagnitudeOfOneAsALosslessPort) {
+  const struct {
+    const char* name;
+    std::string text;
+  } files[] = {{"MA", "# GHz S MA R 50\n1 1 179.93\n2 1 -90\n"},
+               {"DB", "# GHz S DB R 50\n1 0 179.93\n2 0 -90\n"}};
+  for (const auto& file : files) {
+    const ProcessRun run = Ombrix({"sparam", File("open.s1p", file.text), "--format", "csv"});
+    EXPECT_EQ(run.status, 0) << file.name;
+    EXPECT_THAT(run.out,
+                ElementsAre(testing::_, "1000000000,1.00000,0,179.930,INF,0,INF,0,0.0305433\r",
+                            "2000000000,1.00000,0,-90.0000,INF,0,INF,0,-50.0000\r"))
+        << file.name;
+  }
+}
+
+TEST_F(SparamProcessTest, HelpGivesTheStatusesOfABadFile) {
+  const ProcessRun run = Ombrix({"sparam", "--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_THAT(run.out,
+              testing::Contains(testing::HasSubstr("65 a file that is not one it can read")));
+  EXPECT_THAT(run.out, testing::Contains(testing::HasSubstr("66 a file that cannot")));
+}
+
+TEST_F(SparamProcessTest, ReadsAFileWithAByteOrderMark) {
+  const ProcessRun run = Ombrix(
+      {"sparam", File("marked.s1p", "\xEF\xBB\xBF# GHz S RI R 50\n1 0.2 0\n"), "--format", "csv"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, ElementsAre(testing::_,
+                                   "1000000000,0.200000,-13.9794,0,1.50000,13.9794,"
+                                   "0.177288,75.0000,0\r"));
 }
 
 struct RefusalCase {
@@ -136,6 +178,24 @@ INSTANTIATE_TEST_SUITE_P(
                                 "# GHz S RI R 50\n1 0.5 0\n2 0.5 x\n",
                                 {},
                                 ":3: not a number: \"x\"",
+                                65},
+                    RefusalCase{"two_port_frequency_repeated",
+                                "twice.s2p",
+                                "# GHz S RI R 50\n1 1 0 0 0 0 0 1 0\n1 1 0 0 0 0 0 1 0\n",
+                                {},
+                                ":3: the frequency \"1\" repeats the one before it",
+                                65},
+                    RefusalCase{"nul_byte",
+                                "nul.s1p",
+                                std::string("# GHz S RI R 50\n1 0.5 0\n2 0.5\0 0\n", 33),
+                                {},
+                                ":3: a NUL byte, which no text has",
+                                65},
+                    RefusalCase{"hundred_ports",
+                                "big.s100p",
+                                "# GHz S RI R 50\n",
+                                {},
+                                ":1: the name says more than 99 ports, the most a file may have",
                                 65},
                     RefusalCase{"frequencies_not_increasing",
                                 "down.s1p",

@@ -94,6 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NoiseFrequencyRepeated",
                     "# GHz S RI\n2 1 0 2 0 3 0 4 0\n1 1 1 1 1\n1 1 1 1 1\n", 2, 4,
                     "the noise frequency \"1\" is not above"},
+        RefusalCase{"TwoPortFrequencyRepeated",
+                    "# GHz S RI\n1 1 0 2 0 3 0 4 0\n\n2 1 0 2 0 3 0 4 0\n2 1 0 2 0 3 0 4 0\n", 2, 5,
+                    "the frequency \"2\" repeats the one before it"},
+        RefusalCase{"TwoPortFrequencyFallingOverLines",
+                    "# GHz S RI\n2 1 0 2 0 3 0\n4 0\n1 1 0 2 0 3 0\n4 0\n", 2, 4,
+                    "the frequency \"1\" is not above the one before it"},
         RefusalCase{"NoiseRecordShort", "# GHz S RI\n2 1 0 2 0 3 0 4 0\n1 1 1 1\n", 2, 3,
                     "too few numbers: the noise record of frequency \"1\" has 4 of its 5"},
         // Option line and header of version 1.
