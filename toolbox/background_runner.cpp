@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
+#include <exception>
 #include <utility>
 
 #include "arithmetic/float_model.h"
@@ -24,7 +25,14 @@ void BackgroundRunner::Run(Job job) {
   pool_.clear();  // a request still waiting is stale now
   pool_.start([this, generation, job = std::move(job)] {
     ConfigureFloatingPointUnit();  // the worker computes as the interface thread does
-    Shower show = job();
+    Shower show;
+    try {
+      show = job();
+    } catch (const std::exception&) {
+      // A failure the evaluation did not catch ends that one alone, not the program: the
+      // page keeps what it showed, and the next edit tries again.
+      ConfigureFloatingPointUnit();
+    }
     QMetaObject::invokeMethod(
         owner_, [this, generation, show = std::move(show)] { Deliver(generation, show); },
         Qt::QueuedConnection);
@@ -35,7 +43,7 @@ void BackgroundRunner::Run(Job job) {
 void BackgroundRunner::Deliver(int generation, const Shower& show) {
   if (generation != generation_) return;  // an edit came after it: its own result follows
   shownGeneration_ = generation;
-  show();
+  if (show) show();
   if (!Busy() && busyListener_) busyListener_(false);  // unless showing it asked for more
 }
 
