@@ -110,6 +110,7 @@ BENCHMARK(BM_MillionPointsInterfaceThread)
     ->Arg(0)
     ->Arg(1)
     ->UseManualTime()
+    ->Iterations(4)  // a fixed count: the keystroke's time alone would call for thousands
     ->Unit(benchmark::kMillisecond);
 
 void BM_WheelZoomRepaints(benchmark::State& state) {

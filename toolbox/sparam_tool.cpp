@@ -285,17 +285,20 @@ void SparamTool::ShowExtras() {
   }
   const std::optional<long double> marker = MarkerFrequency();
   plot_->SetMarker(marker ? std::optional<double>(static_cast<double>(*marker)) : std::nullopt);
-  std::vector<SmithTrace> traces;
-  for (const auto& [index, points] : reflections_) {
+  std::vector<std::optional<std::complex<double>>> markers;
+  for (std::size_t k = 0; k < reflectionFiles_.size(); ++k) {
+    const std::vector<std::complex<double>>& points = smith_->Traces().at(k).points;
     // Traces of files since closed or read again wait for their own, which are under way.
+    const std::size_t index = reflectionFiles_[k];
     const NetworkFile* file = index < files_.size() ? &files_[index] : nullptr;
-    if (file == nullptr || !file->data || file->data->frequencies.size() != points.size()) continue;
-    traces.push_back({FileColour(index), points, std::nullopt});
-    if (marker)
-      traces.back().marker =
-          points[sweeps::NearestFrequencyIndex(file->data->frequencies, *marker)];
+    const bool current =
+        file != nullptr && file->data && file->data->frequencies.size() == points.size();
+    markers.push_back(
+        current && marker
+            ? std::optional(points[sweeps::NearestFrequencyIndex(file->data->frequencies, *marker)])
+            : std::nullopt);
   }
-  smith_->SetTraces(std::move(traces));
+  smith_->SetMarkers(markers);
 }
 
 void SparamTool::ShowTraces() {
@@ -311,7 +314,13 @@ void SparamTool::ShowTraces() {
   traces_->Run([this, request = std::move(request)] {
     auto traces = std::make_shared<SweepTraces>(MakeTraces(request));
     return [this, traces] {
-      reflections_ = std::move(traces->reflections);
+      std::vector<SmithTrace> reflections;
+      reflectionFiles_.clear();
+      for (auto& [index, points] : traces->reflections) {
+        reflections.push_back({FileColour(index), std::move(points), std::nullopt});
+        reflectionFiles_.push_back(index);
+      }
+      smith_->SetTraces(std::move(reflections));
       plot_->SetChart(std::move(traces->chart), traces->view);
       ShowExtras();  // the Smith chart's traces and markers
     };

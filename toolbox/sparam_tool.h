@@ -117,8 +117,8 @@ class SparamTool : public ToolPage {
   QLabel* summary_;
   SweepChart* plot_;
   SmithChart* smith_;
-  // Each reflection shown on the Smith chart: its file's index and its points' Γ.
-  std::vector<std::pair<std::size_t, std::vector<std::complex<double>>>> reflections_;
+  // The file of each trace of the Smith chart, which keeps the points' Γ.
+  std::vector<std::size_t> reflectionFiles_;
   QPushButton* saveChart_;
   int traceGeneration_ = 0;       // counts the changes of files and parameters
   std::vector<int> tracesDrawn_;  // the generation and choices the chart shows
