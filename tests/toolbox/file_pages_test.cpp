@@ -2,6 +2,7 @@
 // that names a FIFO, a Touchstone file rewritten or deleted while open, a FIFO opened, a
 // name that is not UTF-8, and a network of many ports, whose parameters must fit the screen.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QScreen>
@@ -137,8 +138,12 @@ TEST_F(FilePagesTest, PicksAmongTheParametersOfManyPortsWithinTheScreen) {
   SparamTool& page = Sparam();
   page.OpenFile(Write(QStringLiteral("switch.s99p"), ManyPorts(kPorts)));
   ASSERT_EQ(page.FileProblem(0)->text(), QString());
-  EXPECT_LE(page.minimumSizeHint().width(), kScreenWidth);
-  EXPECT_LE(window_->minimumSizeHint().width(), kScreenWidth);
+  // The page as the window's scroll area lays it out, once the controls just made are shown:
+  // no narrower than its widest part.
+  QCoreApplication::processEvents();
+  page.adjustSize();
+  EXPECT_LE(page.width(), kScreenWidth);
+  EXPECT_LE(page.Picker().sizeHint().width(), kScreenWidth);
 
   ParameterPicker& picker = page.Picker();
   ASSERT_EQ(picker.List()->count(), kPorts * kPorts);
