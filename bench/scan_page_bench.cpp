@@ -1,13 +1,16 @@
-// The toolbox's page "Scan against a limit" over a conducted scan of 100,001 points from
-// 150 kHz to 30 MHz with a factor table, against the built-in class B quasi-peak limit, on
-// Qt's offscreen platform: a change of an entry (the required margin), which evaluates and
-// judges every point again and repaints the chart into a 1600 × 900 image, and a zoom or a
-// pan of the chart, which only repaints it.
+// The toolbox's page "Scan against a limit" over a conducted scan from 150 kHz to 30 MHz with
+// a factor table, against the built-in class B quasi-peak limit, on Qt's offscreen platform.
+// Over 100,001 points: a change of an entry (the required margin), evaluated and judged off
+// the interface thread, shown and the chart repainted into a 1600 × 900 image, and a zoom or
+// a pan of the chart, which only repaints it. Over 1,000,001 points, the interface thread's
+// share alone: the keystroke (the goal is 16 ms) and the showing of its result with the
+// repaint.
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <QtGlobal>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -23,16 +26,16 @@ namespace {
 using ombrix::toolbox::FrequencyChartView;
 using ombrix::toolbox::ScanTool;
 
-constexpr int kIntervals = 100'000;
 const QSize kImageSize(1600, 900);
 
 // A noise floor with narrow emissions every 1.5 MHz, near the limit as a real scan is.
-void WriteScan(const std::string& path) {
+void WriteScan(const std::string& path, int intervals) {
   std::ofstream file(path);
   file << "Frequency [Hz];Level [dBuV]\n";
+  file.precision(12);  // a million frequencies apart at six digits would repeat
   unsigned noise = 12345;
-  for (int k = 0; k <= kIntervals; ++k) {
-    const double frequency = 150e3 * std::pow(200.0, static_cast<double>(k) / kIntervals);
+  for (int k = 0; k <= intervals; ++k) {
+    const double frequency = 150e3 * std::pow(200.0, static_cast<double>(k) / intervals);
     noise = noise * 1664525U + 1013904223U;
     const double offset = std::remainder(frequency, 1.5e6) / 20e3;
     file << frequency << ';'
@@ -42,13 +45,14 @@ void WriteScan(const std::string& path) {
 
 class ScanPage {
  public:
-  ScanPage() {
-    WriteScan(folder_.filePath("scan.csv").toStdString());
+  explicit ScanPage(int intervals) {
+    WriteScan(folder_.filePath("scan.csv").toStdString(), intervals);
     std::ofstream(folder_.filePath("lisn.csv").toStdString()) << "MHz dB\n0.1 0.5\n30 1.2\n";
     page_.SetDigits(4);
     page_.Scans().SetWords({folder_.filePath("scan.csv")});
     page_.Corrections().SetWords({folder_.filePath("lisn.csv"), QStringLiteral("10")});
     page_.Limits().SetWords({QStringLiteral("cispr32-b-conducted-qp")});
+    page_.Evaluation().WaitUntilIdle();
     Chart().resize(kImageSize);
   }
 
@@ -64,24 +68,53 @@ class ScanPage {
 
 // Made once the application is there and ended before it.
 ScanPage* madePage = nullptr;
+ScanPage* madeLargePage = nullptr;
 
-ScanPage& Page() {
-  return *madePage;
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_EntryChangeEvaluatesAndRepaints(benchmark::State& state) {
-  ScanPage& page = Page();
+  ScanPage& page = *madePage;
   QLineEdit* margin = page.Page().Entry(QStringLiteral("margin")).Field();
   bool odd = false;
   for (auto _ : state) {
     margin->setText((odd = !odd) ? QStringLiteral("3") : QStringLiteral("6"));
+    page.Page().Evaluation().WaitUntilIdle();
     page.Repaint();
   }
 }
 BENCHMARK(BM_EntryChangeEvaluatesAndRepaints)->Unit(benchmark::kMillisecond);
 
+// The interface thread over 1,000,001 points: state.range(0) 0 times the keystroke, 1 the
+// showing of the judgement that follows it and the repaint; the evaluation between is
+// waited for untimed.
+void BM_MillionPointsInterfaceThread(benchmark::State& state) {
+  ScanPage& page = *madeLargePage;
+  QLineEdit* margin = page.Page().Entry(QStringLiteral("margin")).Field();
+  const bool showing = state.range(0) == 1;
+  bool odd = false;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    margin->setText((odd = !odd) ? QStringLiteral("3") : QStringLiteral("6"));
+    double seconds = SecondsSince(start);
+    page.Page().Evaluation().WaitForWorker();
+    start = std::chrono::steady_clock::now();
+    page.Page().Evaluation().WaitUntilIdle();
+    page.Repaint();
+    state.SetIterationTime(showing ? SecondsSince(start) : seconds);
+  }
+}
+BENCHMARK(BM_MillionPointsInterfaceThread)
+    ->ArgName("showing")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(4)  // a fixed count: the keystroke's time alone would call for thousands
+    ->Unit(benchmark::kMillisecond);
+
 void BM_WheelZoomRepaints(benchmark::State& state) {
-  ScanPage& page = Page();
+  ScanPage& page = *madePage;
   page.Chart().ShowWhole();
   page.Repaint();
   const QPointF middle = page.Chart().Frame()->plot.center();
@@ -97,7 +130,7 @@ void BM_WheelZoomRepaints(benchmark::State& state) {
 BENCHMARK(BM_WheelZoomRepaints)->Unit(benchmark::kMillisecond);
 
 void BM_PanRepaints(benchmark::State& state) {
-  ScanPage& page = Page();
+  ScanPage& page = *madePage;
   page.Chart().ShowWhole();
   page.Repaint();
   const QPoint middle = page.Chart().Frame()->plot.center().toPoint();
@@ -119,8 +152,10 @@ int main(int argc, char** argv) {
   ombrix::toolkit::Application application("ombrix-bench");
   ombrix::InitLevelUnits();
   benchmark::Initialize(&argc, argv);
-  const auto made = std::make_unique<ScanPage>();
+  const auto made = std::make_unique<ScanPage>(100'000);
   madePage = made.get();
+  const auto madeLarge = std::make_unique<ScanPage>(1'000'000);
+  madeLargePage = madeLarge.get();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

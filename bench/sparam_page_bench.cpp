@@ -2,16 +2,20 @@
 // platform: a change of the shown parameters (the sweep evaluated again, the chart drawn anew
 // into a 1600 × 900 image), and a step of the marker (its point evaluated, the results written
 // and the chart repainted from its kept picture with the new line). The goals are 50 ms and
-// 16 ms.
+// 16 ms. Over a file of 1,000,001 frequencies: opening it until both charts are drawn, with the
+// process's peak memory against the file's size (run alone, --benchmark_filter=Open, for the
+// peak to be the opening's; the goals are 1.5 s and 3 × the file), and a step of the marker.
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <cmath>
+#include <fstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "toolbox/sparam_tool.h"
 #include "toolkit/application.h"
@@ -19,22 +23,22 @@
 namespace {
 
 constexpr int kFrequencies = 10001;
+constexpr int kMillion = 1'000'001;
 
-// A two-port from 1 to 11 GHz: a line of falling phase with a slowly swinging match.
-QString WriteTwoPort(const QTemporaryDir& folder) {
-  std::string text = "# GHz S MA R 50\n";
-  for (int k = 0; k < kFrequencies; ++k) {
-    const double frequency = 1 + k * 1e-3;
+// A two-port from 1 GHz in steps of `step` GHz: a line of falling phase with a slowly swinging
+// match, written a line at a time.
+QString WriteTwoPort(const QTemporaryDir& folder, int frequencies, double step) {
+  const QString path = folder.filePath("sweep.s2p");
+  std::ofstream file(path.toStdString());
+  file << "# GHz S MA R 50\n";
+  for (int k = 0; k < frequencies; ++k) {
+    const double frequency = 1 + k * step;
     const double match = 0.1 + 0.05 * std::sin(k * 0.01);
     const double phase = std::fmod(-36.0 * frequency, 360.0);
-    text += std::to_string(frequency) + ' ' + std::to_string(match) + " 10 0.9 " +
-            std::to_string(phase) + " 0.9 " + std::to_string(phase) + ' ' + std::to_string(match) +
-            " -20\n";
+    file << std::to_string(frequency) + ' ' + std::to_string(match) + " 10 0.9 " +
+                std::to_string(phase) + " 0.9 " + std::to_string(phase) + ' ' +
+                std::to_string(match) + " -20\n";
   }
-  const QString path = folder.filePath("sweep.s2p");
-  QFile file(path);
-  file.open(QIODevice::WriteOnly);
-  file.write(text.data(), static_cast<qint64>(text.size()));
   return path;
 }
 
@@ -43,9 +47,13 @@ struct Page {
   ombrix::toolbox::SparamTool tool;
   QImage image{1600, 900, QImage::Format_ARGB32_Premultiplied};
 
-  Page() {
+  explicit Page(int frequencies = kFrequencies) {
     tool.SetDigits(ombrix::toolbox::ToolPage::kDefaultDigits);
-    tool.OpenFile(WriteTwoPort(folder));
+    tool.OpenFile(WriteTwoPort(folder, frequencies, 10.0 / (frequencies - 1)));
+    Drawn();
+  }
+  void Drawn() {
+    tool.TraceMaking().WaitUntilIdle();
     Repaint();
   }
   void Repaint() {
@@ -59,7 +67,7 @@ void BM_ChangeShownParameters(benchmark::State& state) {
   QCheckBox* s21 = page.tool.ParameterBox("S21");
   for (auto _ : state) {
     s21->toggle();
-    page.Repaint();
+    page.Drawn();
   }
 }
 BENCHMARK(BM_ChangeShownParameters)->Unit(benchmark::kMillisecond);
@@ -74,6 +82,38 @@ void BM_MoveMarker(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MoveMarker)->Unit(benchmark::kMillisecond);
+
+void BM_OpenMillionPoints(benchmark::State& state) {
+  QTemporaryDir folder;
+  const QString path = WriteTwoPort(folder, kMillion, 10.0 / (kMillion - 1));
+  for (auto _ : state) {
+    ombrix::toolbox::SparamTool tool;
+    tool.SetDigits(ombrix::toolbox::ToolPage::kDefaultDigits);
+    tool.OpenFile(path);
+    tool.TraceMaking().WaitUntilIdle();
+    QImage image{1600, 900, QImage::Format_ARGB32_Premultiplied};
+    QPainter painter(&image);
+    tool.Plot().Render(painter, QRectF(0, 0, 1600, 900));
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const double fileMiB = static_cast<double>(QFile(path).size()) / (1 << 20);
+  state.counters["file_MiB"] = fileMiB;
+  state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+  state.counters["peak_per_file"] = static_cast<double>(usage.ru_maxrss) / 1024 / fileMiB;
+}
+BENCHMARK(BM_OpenMillionPoints)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_MoveMarkerMillionPoints(benchmark::State& state) {
+  Page page(kMillion);
+  int step = 1;
+  for (auto _ : state) {
+    page.tool.StepMarker(step);
+    step = -step;
+    page.Repaint();
+  }
+}
+BENCHMARK(BM_MoveMarkerMillionPoints)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,13 +1,15 @@
 // Harnwick Ombrix Toolbox: configures the floating-point unit, starts the toolkit's
 // application object (its message boxes say when a chart cannot be saved) and shows the
 // toolbox window, with its settings in the user's configuration folder. Touchstone files named
-// on the command line open on the S-parameter page:
+// on the command line open on the S-parameter page, their names taken as the system's bytes
+// (system_names.h), whether UTF-8 or not:
 //
 //   harnwick-ombrix-toolbox amp.s2p filter.s2p
-#include <QString>
+#include <QByteArray>
 
 #include "arithmetic/float_model.h"
 #include "toolbox/sparam_tool.h"
+#include "toolbox/system_names.h"
 #include "toolbox/toolbox_window.h"
 #include "toolbox/tools.h"
 #include "toolkit/application.h"
@@ -23,7 +25,7 @@ int main(int argc, char* argv[]) {
     auto& page =
         static_cast<ombrix::toolbox::SparamTool&>(window.Page(ombrix::toolbox::kSparamTool));
     for (int k = 1; k < argc; ++k)
-      page.OpenFile(QString::fromLocal8Bit(argv[k]));
+      page.OpenFile(ombrix::toolbox::PathOfSystemName(QByteArray(argv[k])));
     window.ChooseTool(ombrix::toolbox::kSparamTool);
   }
   window.show();

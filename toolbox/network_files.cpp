@@ -1,8 +1,11 @@
 #include "toolbox/network_files.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QStringList>
 #include <variant>
+
+#include "toolbox/system_names.h"
 
 namespace ombrix::toolbox {
 
@@ -18,23 +21,41 @@ void NetworkFile::ShowParameters(const std::vector<sweeps::Parameter>& shown) {
     if (parameter.to < data->ports && parameter.from < data->ports) parameters.push_back(parameter);
   // No parameters would be every parameter to the sweep.
   if (parameters.empty()) return;
-  sweep = std::make_unique<sweeps::SparameterSweep>(
+  sweep = std::make_shared<const sweeps::SparameterSweep>(
       *data, sweeps::SweepChoice{std::move(parameters), {}, {}, false});
+}
+
+QString NetworkFile::Note() const {
+  QStringList note;
+  if (readAgain) note << QCoreApplication::translate("SparamTool", "changed on disk, read again");
+  if (!problem.isEmpty()) note << problem;
+  return note.join('\n');
 }
 
 NetworkFile ReadNetworkFile(const QString& path) {
   NetworkFile file;
   file.path = path;
-  sweeps::TouchstoneResult read =
-      sweeps::ReadTouchstoneFile(QFile::encodeName(path).toStdString(), std::nullopt);
+  const std::string systemPath = SystemPath(path);
+  file.stamp = StampOf(systemPath);
+  std::optional<sweeps::FileError> refusal = RefusalOfKind(systemPath, file.stamp);
+  sweeps::TouchstoneResult read = refusal ? sweeps::TouchstoneResult(std::move(*refusal))
+                                          : sweeps::ReadTouchstoneFile(systemPath, std::nullopt);
   if (const auto* error = std::get_if<sweeps::FileError>(&read)) {
     file.problem = path;
     if (error->line > 0) file.problem += ':' + QString::number(error->line);
     file.problem += QStringLiteral(": ") + QString::fromStdString(error->reason);
     return file;
   }
-  file.data = std::make_unique<sweeps::NetworkData>(std::get<sweeps::NetworkData>(std::move(read)));
+  file.data =
+      std::make_shared<const sweeps::NetworkData>(std::get<sweeps::NetworkData>(std::move(read)));
   return file;
+}
+
+bool ReadAgainIfChanged(NetworkFile& file) {
+  if (StampOf(SystemPath(file.path)) == file.stamp) return false;
+  file = ReadNetworkFile(file.path);
+  file.readAgain = true;
+  return true;
 }
 
 }  // namespace ombrix::toolbox

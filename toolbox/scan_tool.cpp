@@ -15,10 +15,10 @@
 #include "charts/chart_file.h"
 #include "entry/number_entry.h"
 #include "sweeps/builtin_limits.h"
-#include "sweeps/emission_sources.h"
 #include "sweeps/scan_chart.h"
 #include "sweeps/scan_table.h"
 #include "toolbox/file_saving.h"
+#include "toolbox/file_stamp.h"
 #include "toolbox/page_panel.h"
 #include "toolbox/tools.h"
 #include "toolbox/unit_symbols.h"
@@ -27,8 +27,6 @@
 namespace ombrix::toolbox {
 namespace {
 
-constexpr std::size_t kPeakCount = 10;
-constexpr double kPeakWidthPercent = 1;
 constexpr int kCsvDigitsWithoutCount = 6;
 
 const QColor kPassColour{0, 110, 40};
@@ -44,24 +42,6 @@ constexpr int kLastValueColumn = 9;
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// "FILE:LINE: reason", as the command line reports a file it refused.
-QString FileErrorText(const sweeps::FileError& error) {
-  QString text = QString::fromStdString(error.file);
-  if (error.line > 0) text += ':' + QString::number(error.line);
-  return text + ": " + QString::fromStdString(error.reason);
-}
-
-// What `read` gives for `key`: read again only where the page did not name it last time.
-template <typename Content, typename Read>
-const sweeps::FileResult<Content>& Cached(std::map<std::string, sweeps::FileResult<Content>>& last,
-                                          std::map<std::string, sweeps::FileResult<Content>>& now,
-                                          const std::string& key, Read read) {
-  if (auto found = now.find(key); found != now.end()) return found->second;
-  if (auto found = last.find(key); found != last.end())
-    return now.emplace(key, std::move(found->second)).first->second;
-  return now.emplace(key, read()).first->second;
 }
 
 // A number entry's value; empty text is `empty`, a text that is no number says why under it.
@@ -151,7 +131,9 @@ ScanTool::ScanTool()
       peaksOf_(new QComboBox(this)),
       peaks_(new PeaksTable(this)),
       copyPeaks_(Button(tr("Copy peaks"), tr("Copy the peaks as tab-separated text"), this)),
-      exportCsv_(Button(tr("Export points…"), tr("Export the scan's points as csv"), this)) {
+      exportCsv_(Button(tr("Export points…"), tr("Export the scan's points as csv"), this)),
+      working_(new QLabel(tr("Reading the files and judging the scans…"), this)),
+      runner_(std::make_unique<BackgroundRunner>(this)) {
   QStringList builtins;
   for (const std::string& name : sweeps::BuiltinLimitNames())
     builtins << QString::fromStdString(name);
@@ -180,6 +162,9 @@ ScanTool::ScanTool()
   Results().hide();
   CopyAllButton()->hide();
 
+  working_->setAccessibleName(working_->text());
+  working_->hide();
+  runner_->SetBusyListener([this](bool busy) { working_->setVisible(busy); });
   for (SourceList* list : {scans_, corrections_, gains_, limits_}) {
     list->SetChangeListener([this] {
       Recalculate();
@@ -234,6 +219,7 @@ ScanTool::ScanTool()
   resultColumn->setContentsMargins(0, 0, 0, 0);
   resultColumn->addWidget(chart_, 3);
   resultColumn->addLayout(chartButtons);
+  resultColumn->addWidget(working_);
   resultColumn->addWidget(verdictBox_);
   resultColumn->addWidget(refusals_);
   resultColumn->addLayout(peakButtons);
@@ -243,14 +229,26 @@ ScanTool::ScanTool()
 }
 
 ActionOutcome ScanTool::Calculate(PageFields& fields) {
-  numbers_ = fields.Format();
-  refusalTexts_.clear();
-  judged_.clear();
   const std::optional<std::optional<double>> margin = ReadOptionalNumber(fields.Entry("margin"));
   std::optional<sweeps::ScanSettings> settings = ReadSettings(fields);
-  requiredMargin_ = margin ? margin->value_or(0) : 0;
-  if (settings && margin) ReadScansAndJudge(*settings);
-  ShowJudgement();
+  ScanRequest request;
+  request.lists = {scans_->Words(), corrections_->Words(), gains_->Words(), limits_->Words()};
+  request.layout.valueColumn = kFirstValueColumn + Choice(QStringLiteral("column"))->currentIndex();
+  if (const int unit = Choice(QStringLiteral("frequencyUnit"))->currentIndex(); unit > 0)
+    request.layout.frequencyExponent = kFrequencyExponents[unit - 1];
+  request.entriesRead = settings && margin;
+  if (settings) request.settings = std::move(*settings);
+  request.requiredMargin = margin ? margin->value_or(0) : 0;
+  const ResultFormat numbers = fields.Format();
+  runner_->Run([this, request = std::move(request), numbers]() mutable {
+    const double requiredMargin = request.requiredMargin;
+    auto done = std::make_shared<ScanEvaluation>(EvaluateScans(std::move(request), files_));
+    return [this, done, numbers, requiredMargin] {
+      numbers_ = numbers;
+      requiredMargin_ = requiredMargin;
+      ShowEvaluation(std::move(*done));
+    };
+  });
   return {};
 }
 
@@ -266,96 +264,33 @@ std::optional<sweeps::ScanSettings> ScanTool::ReadSettings(PageFields& fields) {
   sweeps::ScanSettings settings;
   settings.readingUnit = Choice(QStringLiteral("readingUnit"))->currentIndex();
   settings.detector = kDetectors[Choice(QStringLiteral("detector"))->currentIndex()];
-  bool complete = true;
   EntryCopy& measuredEntry = fields.Entry("measuredAt");
   EntryCopy& judgedEntry = fields.Entry("judgedAt");
   const auto measured = ReadOptionalNumber(measuredEntry);
   const auto judged = ReadOptionalNumber(judgedEntry);
-  if (!measured || !judged) {
-    complete = false;
-  } else if (measured->has_value() != judged->has_value()) {
+  if (!measured || !judged) return std::nullopt;
+  if (measured->has_value() != judged->has_value()) {
     (measured->has_value() ? judgedEntry : measuredEntry)
         .Line()
         .ShowProblem(tr("Give both distances, or neither."));
-    complete = false;
-  } else if (measured->has_value()) {
-    settings.distances = {**measured, **judged};
+    return std::nullopt;
   }
-
-  Cache<sweeps::Correction> corrections;
-  for (SourceList* list : {corrections_, gains_}) {
-    const bool subtracted = list == gains_;
-    const QStringList words = list->Words();
-    for (int line = 0; line < words.size(); ++line) {
-      const std::string word = words[line].toStdString();
-      const ParseResult number = ParseNumber(NormalizeEntry(word));
-      const std::variant<double, std::string> source =
-          number.code == 0 ? std::variant<double, std::string>(static_cast<double>(number.value))
-                           : std::variant<double, std::string>(word);
-      const auto& read = Cached(correctionFiles_, corrections, (subtracted ? "-" : "+") + word,
-                                [&] { return sweeps::ReadCorrection(source, subtracted); });
-      if (const auto* error = std::get_if<sweeps::FileError>(&read)) {
-        list->ShowProblem(line, FileErrorText(*error));
-      } else {
-        list->ShowProblem(line, {});
-        settings.corrections.push_back(std::get<sweeps::Correction>(read));
-      }
-    }
-  }
-  correctionFiles_ = std::move(corrections);
-
-  Cache<sweeps::LimitLine> limits;
-  const QStringList limitWords = limits_->Words();
-  for (int line = 0; line < limitWords.size(); ++line) {
-    const std::string word = limitWords[line].toStdString();
-    const auto& read = Cached(limitFiles_, limits, word, [&] { return sweeps::ReadLimit(word); });
-    if (const auto* error = std::get_if<sweeps::FileError>(&read)) {
-      limits_->ShowProblem(line, FileErrorText(*error));
-    } else {
-      limits_->ShowProblem(line, {});
-      settings.limits.push_back(std::get<sweeps::LimitLine>(read));
-    }
-  }
-  limitFiles_ = std::move(limits);
-  if (!complete) return std::nullopt;
+  if (measured->has_value()) settings.distances = {**measured, **judged};
   return settings;
 }
 
-void ScanTool::ReadScansAndJudge(const sweeps::ScanSettings& settings) {
-  sweeps::ScanLayout layout;
-  layout.valueColumn = kFirstValueColumn + Choice(QStringLiteral("column"))->currentIndex();
-  if (const int unit = Choice(QStringLiteral("frequencyUnit"))->currentIndex(); unit > 0)
-    layout.frequencyExponent = kFrequencyExponents[unit - 1];
-  Cache<sweeps::FrequencyTable> scans;
-  const QStringList words = scans_->Words();
-  for (int line = 0; line < words.size(); ++line) {
-    const std::string path = words[line].toStdString();
-    const std::string key = std::to_string(layout.valueColumn) + ':' +
-                            std::to_string(layout.frequencyExponent.value_or(-1)) + ':' + path;
-    const auto& read =
-        Cached(scanFiles_, scans, key, [&] { return sweeps::ReadScanFile(path, layout); });
-    if (const auto* error = std::get_if<sweeps::FileError>(&read)) {
-      scans_->ShowProblem(line, FileErrorText(*error));
-      continue;
-    }
-    scans_->ShowProblem(line, {});
-    const QString name = QFileInfo(words[line]).fileName();
-    auto made = sweeps::EmissionScan::Make(std::get<sweeps::FrequencyTable>(read), settings);
-    if (const auto* refusal = std::get_if<sweeps::ScanRefusal>(&made)) {
-      refusalTexts_ << name + ": " + QString::fromStdString(refusal->reason);
-      continue;
-    }
-    auto& scan = std::get<sweeps::EmissionScan>(made);
-    sweeps::JudgedScan judged =
-        sweeps::JudgeScan(scan, requiredMargin_, kPeakCount, kPeakWidthPercent);
-    if (judged.pointsWithoutLevel > 0) {
-      refusalTexts_ << tr("%1: %n point(s) without a level: %2", nullptr,
-                          static_cast<int>(judged.pointsWithoutLevel))
-                           .arg(name, QString::fromStdString(judged.firstFailure));
-    }
-    judged_.push_back({name, std::move(scan), std::move(judged)});
+void ScanTool::ShowEvaluation(ScanEvaluation done) {
+  const std::array<SourceList*, kScanListCount> lists{scans_, corrections_, gains_, limits_};
+  for (std::size_t list = 0; list < lists.size(); ++list) {
+    const std::vector<QString>& notes = done.lineNotes[list];
+    // The lines as the evaluation found them; an edit since brings its own result.
+    if (static_cast<int>(notes.size()) != lists[list]->Count()) continue;
+    for (std::size_t line = 0; line < notes.size(); ++line)
+      lists[list]->ShowProblem(static_cast<int>(line), notes[line]);
   }
-  scanFiles_ = std::move(scans);
+  judged_ = std::move(done.judged);
+  refusalTexts_ = std::move(done.refusals);
+  ShowJudgement();
 }
 
 void ScanTool::ShowJudgement() {
@@ -479,10 +414,14 @@ void ScanTool::SaveTo(QSettings& settings) const {
 void ScanTool::RestoreFrom(const QSettings& settings) {
   ToolPage::RestoreFrom(settings);
   const QString group = Key() + '/';
-  scans_->SetWords(settings.value(group + "scans").toStringList());
-  corrections_->SetWords(settings.value(group + "corrections").toStringList());
-  gains_->SetWords(settings.value(group + "gains").toStringList());
-  limits_->SetWords(settings.value(group + "limits").toStringList());
+  // A FIFO or a device left in a list would be waited on: only files and words come back.
+  const auto saved = [&](const char* key) {
+    return WithoutSpecialFiles(settings.value(group + key).toStringList());
+  };
+  scans_->SetWords(saved("scans"));
+  corrections_->SetWords(saved("corrections"));
+  gains_->SetWords(saved("gains"));
+  limits_->SetWords(saved("limits"));
 }
 
 std::vector<QWidget*> ScanTool::FocusOrder() const {

@@ -11,13 +11,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
-#include <map>
+#include <memory>
 #include <vector>
 
 #include "sweeps/emission_scan.h"
 #include "sweeps/judged_scan.h"
+#include "toolbox/background_runner.h"
 #include "toolbox/frequency_chart_view.h"
 #include "toolbox/peaks_table.h"
+#include "toolbox/scan_evaluation.h"
 #include "toolbox/source_list.h"
 #include "toolbox/tool_page.h"
 
@@ -39,6 +41,10 @@ class ScanTool : public ToolPage {
   // One line per scan and limit: "NAME  PASS  worst margin 5 dB at 150000 Hz".
   std::vector<QLabel*> VerdictLines() const { return verdictLines_; }
   QLabel* Refusals() const { return refusals_; }
+  // The files are read and the scans judged off the interface thread; the page shows the
+  // latest edit's result when it is there, and says meanwhile that it is at work.
+  BackgroundRunner& Evaluation() { return *runner_; }
+  QLabel* Working() const { return working_; }  // shown while that evaluation runs
 
   // The points of the scan whose peaks are shown, as `ombrix scan --format csv` writes them,
   // and the whole chart as --plot draws it; what went wrong, or nothing.
@@ -56,16 +62,10 @@ class ScanTool : public ToolPage {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  struct Judged {
-    QString name;
-    sweeps::EmissionScan scan;
-    sweeps::JudgedScan judged;
-  };
-  template <typename Content>
-  using Cache = std::map<std::string, sweeps::FileResult<Content>>;
+  using Judged = NamedJudgement;
 
   std::optional<sweeps::ScanSettings> ReadSettings(PageFields& fields);
-  void ReadScansAndJudge(const sweeps::ScanSettings& settings);
+  void ShowEvaluation(ScanEvaluation done);
   void ShowJudgement();
   void ExportCsvAsked();
   void SaveChartAsked();
@@ -90,10 +90,11 @@ class ScanTool : public ToolPage {
   double requiredMargin_ = 0;
   std::vector<Judged> judged_;
   QStringList refusalTexts_;
-  // The files read, by what names them, until the page no longer names them.
-  Cache<sweeps::FrequencyTable> scanFiles_;
-  Cache<sweeps::Correction> correctionFiles_;
-  Cache<sweeps::LimitLine> limitFiles_;
+  // The files read, by what names them, until the page no longer names them; only the
+  // evaluation that runs uses them, and the runner, destroyed first, waits for it.
+  ScanFiles files_;
+  QLabel* working_;
+  std::unique_ptr<BackgroundRunner> runner_;
 };
 
 }  // namespace ombrix::toolbox

@@ -127,6 +127,12 @@ void SmithChart::SetTraces(std::vector<SmithTrace> traces) {
   update();
 }
 
+void SmithChart::SetMarkers(const std::vector<std::optional<std::complex<double>>>& markers) {
+  for (std::size_t k = 0; k < std::min(markers.size(), traces_.size()); ++k)
+    traces_[k].marker = markers[k];
+  update();
+}
+
 QRectF SmithChart::UnitCircle(const QRectF& bounds) const {
   const qreal side = std::min(bounds.width(), bounds.height());
   // Room for a reactance label beside the rim: about four characters and a half.

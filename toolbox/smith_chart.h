@@ -39,6 +39,8 @@ class SmithChart : public QWidget {
   void SetReflection(std::optional<std::complex<double>> gamma, bool phaseKnown = true);
   std::optional<std::complex<double>> Reflection() const { return gamma_; }
   void SetTraces(std::vector<SmithTrace> traces);
+  // Moves each trace's marker, in the order of the traces, without copying their points.
+  void SetMarkers(const std::vector<std::optional<std::complex<double>>>& markers);
   const std::vector<SmithTrace>& Traces() const { return traces_; }
 
   // The square in `bounds` that holds the unit circle, with room for the labels around it.

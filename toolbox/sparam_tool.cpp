@@ -12,14 +12,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
-#include <limits>
-#include <numbers>
 #include <string>
 
 #include "arithmetic/number_text.h"
 #include "charts/chart_description.h"
 #include "entry/number_words.h"
-#include "sweeps/sweep_summary.h"
 #include "sweeps/sweep_table.h"
 #include "toolbox/file_saving.h"
 #include "toolbox/page_panel.h"
@@ -79,11 +76,13 @@ SparamTool::SparamTool()
       recentButton_(new QToolButton(this)),
       exportCsv_(new QPushButton(tr("Export csv…"), this)),
       fileBox_(new QWidget(this)),
-      parameterBox_(new QWidget(this)),
+      picker_(new ParameterPicker(this)),
       summary_(new QLabel(this)),
       plot_(new SweepChart(this)),
       smith_(new SmithChart(this)),
-      saveChart_(new QPushButton(tr("Save chart…"), this)) {
+      saveChart_(new QPushButton(tr("Save chart…"), this)),
+      traces_(std::make_unique<BackgroundRunner>(this)),
+      summaries_(std::make_unique<BackgroundRunner>(this)) {
   setAcceptDrops(true);
   open_->setAccessibleName(tr("Open a Touchstone file"));
   recentButton_->setText(tr("Recent"));
@@ -106,10 +105,8 @@ SparamTool::SparamTool()
   new QVBoxLayout(fileBox_);
   fileBox_->layout()->setContentsMargins(0, 0, 0, 0);
   AddBlock(fileBox_);
-  parameterBox_->setAccessibleName(tr("Parameters shown"));
-  new QGridLayout(parameterBox_);
-  parameterBox_->layout()->setContentsMargins(0, 0, 0, 0);
-  AddBlock(parameterBox_);
+  picker_->SetChangeListener([this] { ParametersChanged(); });
+  AddBlock(picker_);
 
   AddChoice(kShowsKey, tr("Chart shows"),
             {tr("|S| in dB"), tr("Angle"), tr("VSWR"), tr("Group delay")}, 0);
@@ -173,9 +170,7 @@ void SparamTool::CloseFile(int index) {
 }
 
 QCheckBox* SparamTool::ParameterBox(const QString& name) const {
-  for (QCheckBox* box : parameterBoxes_)
-    if (box->text() == name) return box;
-  return nullptr;
+  return picker_->Box(name);
 }
 
 std::vector<sweeps::Parameter> SparamTool::ShownParameters() const {
@@ -183,10 +178,11 @@ std::vector<sweeps::Parameter> SparamTool::ShownParameters() const {
   for (const NetworkFile& file : files_)
     ports = std::max(ports, file.Ports());
   std::vector<sweeps::Parameter> shown;
+  const QStringList checked = picker_->Checked();
   for (int to = 0; to < ports; ++to) {
     for (int from = 0; from < ports; ++from) {
       const sweeps::Parameter parameter{to, from};
-      if (checked_.contains(Text(sweeps::ParameterName(parameter)))) shown.push_back(parameter);
+      if (checked.contains(Text(sweeps::ParameterName(parameter)))) shown.push_back(parameter);
     }
   }
   return shown;
@@ -225,6 +221,7 @@ void SparamTool::StepMarker(int steps) {
 }
 
 void SparamTool::ArrangeResults() {
+  ReadChangedFiles();
   std::vector<ResultName> rows;
   const auto shownFiles = std::count_if(
       files_.begin(), files_.end(), [](const NetworkFile& file) { return file.sweep != nullptr; });
@@ -289,106 +286,63 @@ void SparamTool::ShowExtras() {
   }
   const std::optional<long double> marker = MarkerFrequency();
   plot_->SetMarker(marker ? std::optional<double>(static_cast<double>(*marker)) : std::nullopt);
-  std::vector<SmithTrace> traces;
-  for (const auto& [index, points] : reflections_) {
-    traces.push_back({FileColour(index), points, std::nullopt});
-    if (marker)
-      traces.back().marker =
-          points[sweeps::NearestFrequencyIndex(files_[index].data->frequencies, *marker)];
+  std::vector<std::optional<std::complex<double>>> markers;
+  for (std::size_t k = 0; k < reflectionFiles_.size(); ++k) {
+    const std::vector<std::complex<double>>& points = smith_->Traces().at(k).points;
+    // Traces of files since closed or read again wait for their own, which are under way.
+    const std::size_t index = reflectionFiles_[k];
+    const NetworkFile* file = index < files_.size() ? &files_[index] : nullptr;
+    const bool current =
+        file != nullptr && file->data && file->data->frequencies.size() == points.size();
+    markers.push_back(
+        current && marker
+            ? std::optional(points[sweeps::NearestFrequencyIndex(file->data->frequencies, *marker)])
+            : std::nullopt);
   }
-  smith_->SetTraces(std::move(traces));
+  smith_->SetMarkers(markers);
 }
 
 void SparamTool::ShowTraces() {
   const auto chosen = static_cast<std::size_t>(Choice(kShowsKey)->currentIndex());
-  const sweeps::Quantity quantity = kChartQuantities.at(chosen);
-  charts::LogFrequencyChart chart;
-  chart.valueAxisTitle = kChartAxisTitles.at(chosen);
-  const auto shownFiles = std::count_if(
-      files_.begin(), files_.end(), [](const NetworkFile& file) { return file.sweep != nullptr; });
-  reflections_.clear();
-  double lowest = std::numeric_limits<double>::infinity();
-  double highest = -lowest;
-  for (std::size_t index = 0; index < files_.size(); ++index) {
-    const NetworkFile& file = files_[index];
-    if (!file.sweep) continue;
-    const std::vector<sweeps::SweepColumn> columns = sweeps::SweepColumns(file.sweep->Parameters());
-    // Each reflection's magnitude, which its angle follows, for the Smith chart.
-    std::vector<std::size_t> magnitudes;
-    std::size_t column = 0;
-    for (const sweeps::Parameter parameter : file.sweep->Parameters()) {
-      if (parameter.IsReflection()) {
-        magnitudes.push_back(column);
-        reflections_.push_back({index, {}});
+  TraceRequest request;
+  request.quantity = kChartQuantities.at(chosen);
+  request.valueAxisTitle = kChartAxisTitles.at(chosen);
+  request.linearAxis = Choice(kAxisKey)->currentIndex() == 0;
+  for (std::size_t index = 0; index < files_.size(); ++index)
+    if (files_[index].sweep)
+      request.files.push_back(
+          {index, files_[index].Name(), files_[index].data, files_[index].sweep});
+  traces_->Run([this, request = std::move(request)] {
+    auto traces = std::make_shared<SweepTraces>(MakeTraces(request));
+    return [this, traces] {
+      std::vector<SmithTrace> reflections;
+      reflectionFiles_.clear();
+      for (auto& [index, points] : traces->reflections) {
+        reflections.push_back({FileColour(index), std::move(points), std::nullopt});
+        reflectionFiles_.push_back(index);
       }
-      column += sweeps::QuantitiesOf(parameter).size();
-    }
-    const std::size_t firstReflection = reflections_.size() - magnitudes.size();
-    const std::size_t first = chart.lines.size();
-    std::vector<std::size_t> shown;  // the columns drawn
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      if (columns[i].quantity != quantity) continue;
-      shown.push_back(i);
-      std::string name = columns[i].header.substr(0, columns[i].header.find(' '));
-      if (shownFiles > 1) name = file.Name().toStdString() + ' ' + name;
-      chart.lines.push_back({name, charts::LineRole::kTrace, {}});
-      chart.lines.back().points.reserve(file.sweep->PointCount());
-    }
-    file.sweep->ForEachPoint([&](const sweeps::SweepPoint& point) {
-      for (std::size_t n = 0; n < magnitudes.size(); ++n) {
-        // The drawing's Γ from the magnitude and angle in degrees the sweep gives.
-        const double magnitude = point.values[magnitudes[n]].value_or(0);
-        const double degrees = point.values[magnitudes[n] + 2].value_or(0);
-        reflections_[firstReflection + n].second.push_back(
-            std::polar(magnitude, degrees * std::numbers::pi / 180));
-      }
-      const auto frequency = static_cast<double>(point.frequency);
-      lowest = std::min(lowest, frequency);
-      highest = std::max(highest, frequency);
-      for (std::size_t n = 0; n < shown.size(); ++n)
-        chart.lines[first + n].points.push_back(
-            {frequency, point.values[shown[n]].value_or(std::numeric_limits<double>::quiet_NaN())});
-    });
-  }
-  const bool linear = Choice(kAxisKey)->currentIndex() == 0;
-  std::optional<charts::ChartView> view;
-  if (lowest < highest && (linear || lowest > 0))
-    view = charts::ChartView{lowest, highest, std::nullopt, std::nullopt, linear};
-  plot_->SetChart(std::move(chart), view);
+      smith_->SetTraces(std::move(reflections));
+      plot_->SetChart(std::move(traces->chart), traces->view);
+      ShowExtras();  // the Smith chart's traces and markers
+    };
+  });
 }
 
 void SparamTool::ShowSummary(const ResultFormat& numbers) {
+  SummaryRequest request{{}, 0, 0, numbers};
   const std::optional<long double> from = TypedFrequency(kBandFromKey);
   const std::optional<long double> to = TypedFrequency(kBandToKey);
   if (!from || !to) {
-    summary_->clear();
+    summaries_->Run([this] { return [this] { summary_->clear(); }; });
     return;
   }
-  QStringList lines;
-  if (*to < *from) lines << tr("The band's end lies below its start.");
-  for (const NetworkFile& file : files_) {
-    if (!file.sweep || *to < *from) continue;
-    const sweeps::SparameterSweep sweep(
-        *file.data, {file.sweep->Parameters(), sweeps::Band{*from, *to}, std::nullopt, true});
-    if (sweep.PointCount() == 0) {
-      lines << tr("%1: no frequency of the file lies in the band").arg(file.Name());
-      continue;
-    }
-    sweeps::SweepSummary summary(sweep.Parameters());
-    sweep.ForEachPoint([&](const sweeps::SweepPoint& point) { summary.Add(point); });
-    for (const sweeps::SummaryLine& line : summary.Lines()) {
-      QString text = file.Name() + QStringLiteral("  ") + Text(line.subject) +
-                     QStringLiteral("  ") + Text(std::string(line.quantity)) + QStringLiteral("  ");
-      text += line.value ? Text(numbers.Result(*line.value)) + QStringLiteral("  at ") +
-                               FrequencyText(line.frequency)
-                         : tr("none");
-      if (line.verdict)
-        text += QStringLiteral("  ") + Text(std::string(line.verdictName)) +
-                (*line.verdict ? tr(": yes") : tr(": no"));
-      lines << text;
-    }
-  }
-  summary_->setText(lines.join('\n'));
+  request.from = *from;
+  request.to = *to;
+  for (const NetworkFile& file : files_)
+    if (file.sweep) request.files.push_back({file.Name(), file.data, file.sweep->Parameters()});
+  summaries_->Run([this, request = std::move(request)] {
+    return [this, text = BandSummaryText(request)] { summary_->setText(text); };
+  });
 }
 
 void SparamTool::ShowFiles() {
@@ -414,13 +368,13 @@ void SparamTool::ShowFiles() {
     close->setAccessibleName(tr("Close %1").arg(file.Name()));
     connect(close, &QToolButton::clicked, this,
             [this, index] { CloseFile(static_cast<int>(index)); });
-    auto* problem = new QLabel(file.problem, line);
+    auto* problem = new QLabel(file.Note(), line);
     problem->setWordWrap(true);
     problem->setAccessibleName(tr("Why %1 cannot be read").arg(file.Name()));
     QPalette problemPalette = problem->palette();
     problemPalette.setColor(QPalette::WindowText, kProblemTextColour);
     problem->setPalette(problemPalette);
-    problem->setVisible(!file.problem.isEmpty());
+    problem->setVisible(!problem->text().isEmpty());
     row->addWidget(name, 0, 0);
     row->addWidget(close, 0, 1);
     row->addWidget(problem, 1, 0, 1, 2);
@@ -435,26 +389,8 @@ void SparamTool::ShowParameterBoxes() {
   int ports = 2;
   for (const NetworkFile& file : files_)
     ports = std::max(ports, file.Ports());
-  auto* grid = static_cast<QGridLayout*>(parameterBox_->layout());
-  if (static_cast<int>(parameterBoxes_.size()) == ports * ports) return;
-  for (QCheckBox* box : parameterBoxes_)
-    delete box;
-  parameterBoxes_.clear();
-  for (int to = 0; to < ports; ++to) {
-    for (int from = 0; from < ports; ++from) {
-      const QString name = Text(sweeps::ParameterName({to, from}));
-      auto* box = new QCheckBox(name, parameterBox_);
-      box->setChecked(checked_.contains(name));
-      box->setAccessibleName(tr("Show %1").arg(name));
-      connect(box, &QCheckBox::toggled, this, [this, name](bool on) {
-        checked_.removeAll(name);
-        if (on) checked_ << name;
-        ParametersChanged();
-      });
-      grid->addWidget(box, to, from);
-      parameterBoxes_.push_back(box);
-    }
-  }
+  if (ports == picker_->Ports()) return;
+  picker_->SetPorts(ports);
   FocusOrderChanged();
 }
 
@@ -464,6 +400,19 @@ void SparamTool::ShowRecentFiles() {
   for (const QString& path : recent_)
     menu->addAction(path, this, [this, path] { OpenFile(path); });
   recentButton_->setEnabled(!recent_.isEmpty());
+}
+
+void SparamTool::ReadChangedFiles() {
+  bool changed = false;
+  for (NetworkFile& file : files_)
+    changed = ReadAgainIfChanged(file) || changed;
+  if (!changed) return;
+  ++traceGeneration_;
+  ShowParameterBoxes();
+  const std::vector<sweeps::Parameter> shown = ShownParameters();
+  for (NetworkFile& file : files_)
+    file.ShowParameters(shown);
+  ShowFiles();
 }
 
 void SparamTool::ParametersChanged() {
@@ -546,7 +495,7 @@ void SparamTool::SaveTo(QSettings& settings) const {
   ToolPage::SaveTo(settings);
   settings.beginGroup(Key());
   settings.setValue(kRecentKey, recent_);
-  settings.setValue(kParametersKey, checked_);
+  settings.setValue(kParametersKey, picker_->Checked());
   settings.endGroup();
 }
 
@@ -554,11 +503,7 @@ void SparamTool::RestoreFrom(const QSettings& settings) {
   ToolPage::RestoreFrom(settings);
   const QString group = Key() + '/';
   recent_ = settings.value(group + kRecentKey).toStringList();
-  checked_ = settings.value(group + kParametersKey, checked_).toStringList();
-  for (QCheckBox* box : parameterBoxes_) {
-    const QSignalBlocker quiet(box);
-    box->setChecked(checked_.contains(box->text()));
-  }
+  picker_->SetChecked(settings.value(group + kParametersKey, picker_->Checked()).toStringList());
   ShowRecentFiles();
 }
 
@@ -566,8 +511,8 @@ std::vector<QWidget*> SparamTool::FocusOrder() const {
   std::vector<QWidget*> order{open_, recentButton_, exportCsv_};
   for (QToolButton* close : fileBox_->findChildren<QToolButton*>())
     order.push_back(close);
-  for (QCheckBox* box : parameterBoxes_)
-    order.push_back(box);
+  for (QWidget* widget : picker_->FocusOrder())
+    order.push_back(widget);
   for (QWidget* widget : ToolPage::FocusOrder())
     order.push_back(widget);
   order.push_back(plot_);

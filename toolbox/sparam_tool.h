@@ -16,15 +16,20 @@
 #include <QStringList>
 #include <QToolButton>
 #include <complex>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "arithmetic/number_text.h"
 #include "sweeps/sparameter_sweep.h"
+#include "toolbox/background_runner.h"
+#include "toolbox/band_summary.h"
 #include "toolbox/network_files.h"
+#include "toolbox/parameter_picker.h"
 #include "toolbox/smith_chart.h"
 #include "toolbox/sweep_chart.h"
+#include "toolbox/sweep_traces.h"
 #include "toolbox/tool_page.h"
 
 namespace ombrix::toolbox {
@@ -44,8 +49,10 @@ class SparamTool : public ToolPage {
   QLabel* FileProblem(int index) const { return problems_.at(static_cast<std::size_t>(index)); }
   QStringList RecentFiles() const { return recent_; }
 
-  // The box of a parameter such as "S21", if the open files have its ports.
+  // The box of a parameter such as "S21", if the open files have its ports and few enough
+  // of them for the matrix of boxes; the picker, whose list a larger network gets.
   QCheckBox* ParameterBox(const QString& name) const;
+  ParameterPicker& Picker() const { return *picker_; }
   std::vector<sweeps::Parameter> ShownParameters() const;
 
   // Moves the marker to the previous (-1) or next (+1) frequency of the first file.
@@ -57,6 +64,9 @@ class SparamTool : public ToolPage {
   QToolButton* RecentButton() const { return recentButton_; }
   QLabel* SummaryText() const { return summary_; }
   SweepChart& Plot() const { return *plot_; }
+  // The traces of the chart and the Smith chart are made off the interface thread.
+  BackgroundRunner& TraceMaking() { return *traces_; }
+  BackgroundRunner& Summarising() { return *summaries_; }  // the band summary's likewise
   SmithChart& Smith() const { return *smith_; }
 
   // The chart with its marker as an 800 × 450 SVG or a 1600 × 900 PNG, by the file's
@@ -88,6 +98,8 @@ class SparamTool : public ToolPage {
   void ShowParameterBoxes();
   void ShowRecentFiles();
   void ParametersChanged();
+  // Reads again the files changed on disk since they were read, before an evaluation.
+  void ReadChangedFiles();
   // The first file that has a sweep: the one whose frequencies the marker takes.
   const NetworkFile* MarkerFile() const;
   std::optional<long double> TypedFrequency(const QString& key) const;
@@ -95,24 +107,25 @@ class SparamTool : public ToolPage {
 
   std::vector<NetworkFile> files_;
   QStringList recent_;
-  QStringList checked_{"S11", "S21", "S12", "S22"};
   std::vector<ResultName> rows_;
   QPushButton* open_;
   QToolButton* recentButton_;
   QPushButton* exportCsv_;
   QWidget* fileBox_;
   std::vector<QLabel*> problems_;
-  QWidget* parameterBox_;
-  std::vector<QCheckBox*> parameterBoxes_;
+  ParameterPicker* picker_;
   QLabel* summary_;
   SweepChart* plot_;
   SmithChart* smith_;
-  // Each reflection shown on the Smith chart: its file's index and its points' Γ.
-  std::vector<std::pair<std::size_t, std::vector<std::complex<double>>>> reflections_;
+  // The file of each trace of the Smith chart, which keeps the points' Γ.
+  std::vector<std::size_t> reflectionFiles_;
   QPushButton* saveChart_;
   int traceGeneration_ = 0;       // counts the changes of files and parameters
   std::vector<int> tracesDrawn_;  // the generation and choices the chart shows
   int digits_ = kDefaultDigits;
+  // Destroyed first: each waits for what it makes.
+  std::unique_ptr<BackgroundRunner> traces_;
+  std::unique_ptr<BackgroundRunner> summaries_;
 };
 
 }  // namespace ombrix::toolbox

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -16,11 +17,14 @@
 #include <QTest>
 #include <QUrl>
 #include <QWheelEvent>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "arithmetic/level_units.h"
 
@@ -52,17 +56,25 @@ class ScanToolTest : public testing::Test {
     return path;
   }
 
+  // The page once the latest edit has been evaluated off the interface thread.
+  ScanTool& Judged() const {
+    page_->Evaluation().WaitUntilIdle();
+    return *page_;
+  }
+
   QStringList VerdictTexts() const {
+    Judged();
     QStringList texts;
     for (const QLabel* line : page_->VerdictLines())
       texts << line->accessibleName();
     return texts;
   }
 
-  QString Peak(int row, int column) const { return page_->Peaks().item(row, column)->text(); }
+  QString Peak(int row, int column) const { return Judged().Peaks().item(row, column)->text(); }
 
   // Shown, so that the chart is painted and takes the mouse.
   void Show() {
+    Judged();
     page_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page_.get()));
     page_->ChartView().repaint();
@@ -104,7 +116,7 @@ TEST_F(ScanToolTest, CorrectionsAndGainsMoveTheLevel) {
 
 TEST_F(ScanToolTest, ListsThePeaksSmallestMarginFirstAndCopiesThem) {
   page_->Scans().SetWords({File("fail.csv", kFailingScan)});
-  PeaksTable& peaks = page_->Peaks();
+  PeaksTable& peaks = Judged().Peaks();
   ASSERT_EQ(peaks.rowCount(), 3);
   EXPECT_EQ(Peak(0, PeaksTable::kNumber), "1");
   EXPECT_TRUE(Peak(0, PeaksTable::kFrequency).startsWith("273861.2787"));
@@ -132,6 +144,7 @@ TEST_F(ScanToolTest, ListsThePeaksSmallestMarginFirstAndCopiesThem) {
 
 TEST_F(ScanToolTest, OverlaysTwoScansAsTwoTracesAndJudgesEach) {
   page_->Scans().SetWords({File("before.csv", kFailingScan), File("after.csv", kPassingScan)});
+  Judged();
   int traces = 0;
   for (const charts::ChartLine& line : page_->ChartView().Chart().lines)
     traces += line.role == charts::LineRole::kTrace ? 1 : 0;
@@ -147,7 +160,7 @@ TEST_F(ScanToolTest, SaysWhyAFileCannotBeReadAndJudgesTheRest) {
   const QString unordered =
       File("unordered.csv", "Frequency [MHz],Level [dBuV]\n0.5,50\n0.15,60\n");
   page_->Scans().SetWords({unordered, File("pass.csv", kPassingScan)});
-  EXPECT_TRUE(page_->Scans().Problem(0).startsWith(unordered + ":3: "))
+  EXPECT_TRUE(Judged().Scans().Problem(0).startsWith(unordered + ":3: "))
       << page_->Scans().Problem(0).toStdString();
   EXPECT_EQ(page_->Scans().Problem(1), QString());
   ASSERT_EQ(VerdictTexts().size(), 1);
@@ -195,6 +208,7 @@ TEST_F(ScanToolTest, ReadsOutTheCursorAndZoomsByTheWheelUntilReset) {
 
 TEST_F(ScanToolTest, ExportsThePointsAsTheCommandLinesCsvAndTheChartAsSvg) {
   page_->Scans().SetWords({File("fail.csv", kFailingScan)});
+  Judged();
   const QString csv = folder_.filePath("points.csv");
   ASSERT_EQ(page_->ExportCsv(csv), std::nullopt);
   QFile exported(csv);
@@ -248,6 +262,87 @@ TEST_F(ScanToolTest, RemembersItsFilesAndSettings) {
   EXPECT_EQ(next.Scans().Words(), QStringList{scan});
   EXPECT_EQ(next.Gains().Words(), QStringList{"20"});
   EXPECT_EQ(next.Limits().Words(), QStringList{kLimit});
+}
+
+// A scan at 30 dBuV against the limit's 66, 61 and 56 dBuV has its worst margin, 26 dB, at
+// 0.5 MHz; at 60 dBuV that margin is 56 − 60 = −4 dB. Each way of changing the file on disk
+// must bring the new reading at the next edit of an entry, and say so under the file's name.
+TEST_F(ScanToolTest, JudgesTheFileAsItIsNowOnDisk) {
+  constexpr char kQuiet[] = "Frequency [MHz],Level [dBuV]\n0.15,30\n0.273861278752583,30\n0.5,30\n";
+  constexpr char kLoud[] = "Frequency [MHz],Level [dBuV]\n0.15,60\n0.273861278752583,60\n0.5,60\n";
+  // The user's pause between saving the file and editing the page: a later modification time,
+  // since two writes within one tick of the file system's clock may carry the same one.
+  const auto later = [](const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                 QFileDevice::FileModificationTime));
+  };
+  const struct {
+    const char* name;
+    std::function<void(const QString&)> change;
+  } changes[] = {
+      {"overwritten in place",
+       [&](const QString& path) {
+         std::ofstream(path.toStdString(), std::ios::trunc) << kLoud;
+         later(path);
+       }},
+      {"replaced by a rename",
+       [&](const QString& path) {
+         const QString written = path + ".new";
+         std::ofstream(written.toStdString()) << kLoud;
+         later(written);
+         ASSERT_EQ(std::rename(written.toLocal8Bit().constData(), path.toLocal8Bit().constData()),
+                   0);
+       }},
+  };
+  int round = 0;
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.name);
+    const QString scan = File(QStringLiteral("scan%1.csv").arg(++round), kQuiet);
+    page_->Entry(QStringLiteral("margin")).Field()->setText(QStringLiteral("0"));
+    page_->Scans().SetWords({scan});
+    ASSERT_EQ(VerdictTexts().size(), 1);
+    EXPECT_TRUE(VerdictTexts()[0].contains("  PASS  worst margin 26.00 dB at 500000"))
+        << VerdictTexts()[0].toStdString();
+    EXPECT_EQ(page_->Scans().Problem(0), QString());
+
+    change.change(scan);
+    page_->Entry(QStringLiteral("margin")).Field()->setText(QStringLiteral("1"));
+    ASSERT_EQ(VerdictTexts().size(), 1);
+    EXPECT_TRUE(VerdictTexts()[0].contains("  FAIL  worst margin -4.000 dB at 500000"))
+        << VerdictTexts()[0].toStdString();
+    EXPECT_EQ(page_->Scans().Problem(0), "changed on disk, read again");
+  }
+
+  // Deleted: its error, and no verdict left from what it said before.
+  const QString scan = folder_.filePath("scan2.csv");
+  ASSERT_TRUE(QFile::remove(scan));
+  page_->Entry(QStringLiteral("margin")).Field()->setText(QStringLiteral("2"));
+  EXPECT_TRUE(VerdictTexts().isEmpty());
+  EXPECT_TRUE(page_->Scans().Problem(0).startsWith("changed on disk, read again\n" + scan + ": "))
+      << page_->Scans().Problem(0).toStdString();
+}
+
+TEST_F(ScanToolTest, RefusesAFifoUnreadAndJudgesTheRest) {
+  const QString fifo = folder_.filePath("analyser.fifo");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  page_->Scans().SetWords({fifo, File("pass.csv", kPassingScan)});
+  ASSERT_EQ(VerdictTexts().size(), 1);
+  EXPECT_TRUE(VerdictTexts()[0].contains("PASS"));
+  EXPECT_EQ(page_->Scans().Problem(0), fifo + ": not a regular file (a FIFO or a device)");
+}
+
+TEST_F(ScanToolTest, SaysItIsAtWorkUntilTheLatestEditIsJudged) {
+  page_->Scans().SetWords({File("pass.csv", kPassingScan)});
+  // Edits faster than the evaluation: only the last one's verdict is shown.
+  for (const char* margin : {"1", "2", "3"})
+    page_->Entry(QStringLiteral("margin")).Field()->setText(QString::fromLatin1(margin));
+  EXPECT_TRUE(page_->Evaluation().Busy());
+  EXPECT_FALSE(page_->Working()->isHidden());
+  EXPECT_TRUE(VerdictTexts()[0].contains("  MARGINAL  worst margin 1.000 dB"));
+  EXPECT_FALSE(page_->Evaluation().Busy());
+  EXPECT_TRUE(page_->Working()->isHidden());
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ constexpr char kPad[] =
 class SparamToolTest : public ToolboxFixture {
  protected:
   SparamTool& Page() { return static_cast<SparamTool&>(ChooseTool(kSparamTool)); }
+  // The page once its charts' traces, made off the interface thread, are drawn.
+  static SparamTool& Drawn(SparamTool& page) {
+    page.TraceMaking().WaitUntilIdle();
+    return page;
+  }
 
   QString Write(const QString& name, const char* text) {
     const QString path = files_.filePath(name);
@@ -125,6 +130,7 @@ TEST_F(SparamToolTest, MovesTheMarkerByTheArrowKeysAndTheMouseOnTheChart) {
   // The linear axis runs from 1 to 3 GHz across the plot: a click at a quarter of it, 1.5 GHz,
   // takes the lower of the two nearest; at 85 %, 2.7 GHz, the third.
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+  Drawn(page);
   chart.repaint();
   ASSERT_TRUE(chart.Frame().has_value());
   const QRectF plot = chart.Frame()->plot;
@@ -163,14 +169,14 @@ TEST_F(SparamToolTest, OverlaysFilesEachInRowsOfItsOwn) {
   EXPECT_EQ(Shown(page, "S11 VSWR (pad.s2p)"), "1.000");
   // Every shown parameter of each file is a trace of its own.
   std::vector<std::string> traces;
-  for (const charts::ChartLine& line : page.Plot().Chart().lines)
+  for (const charts::ChartLine& line : Drawn(page).Plot().Chart().lines)
     traces.push_back(line.name);
   EXPECT_EQ(traces,
             (std::vector<std::string>{"amp.s2p S11", "amp.s2p S12", "amp.s2p S21", "amp.s2p S22",
                                       "pad.s2p S11", "pad.s2p S12", "pad.s2p S21", "pad.s2p S22"}));
   page.CloseFile(0);
   EXPECT_EQ(Shown(page, "S21 [dB]"), "-6.021");
-  EXPECT_EQ(page.Plot().Chart().lines.size(), 4u);
+  EXPECT_EQ(Drawn(page).Plot().Chart().lines.size(), 4u);
 }
 
 TEST_F(SparamToolTest, RemembersTheRecentFiles) {
@@ -205,7 +211,7 @@ TEST_F(SparamToolTest, ExportsTheTableAsTheCommandLineWritesIt) {
 TEST_F(SparamToolTest, DrawsEachReflectionOnTheSmithChart) {
   SparamTool& page = Page();
   page.OpenFile(Write("amp.s2p", kAmplifier));
-  const std::vector<SmithTrace>& traces = page.Smith().Traces();
+  const std::vector<SmithTrace>& traces = Drawn(page).Smith().Traces();
   ASSERT_EQ(traces.size(), 2u);
   EXPECT_EQ(traces[0].points, (std::vector<std::complex<double>>{{0.5, 0}, {0.2, 0}, {0.2, 0}}));
   EXPECT_EQ(traces[0].marker, std::complex<double>(0.5, 0));
@@ -217,6 +223,7 @@ TEST_F(SparamToolTest, DrawsEachReflectionOnTheSmithChart) {
 TEST_F(SparamToolTest, SavesTheChartAsSvgAndPng) {
   SparamTool& page = Page();
   page.OpenFile(Write("amp.s2p", kAmplifier));
+  Drawn(page);
   EXPECT_EQ(page.SaveChart(files_.filePath("chart.svg")), std::nullopt);
   EXPECT_EQ(page.SaveChart(files_.filePath("chart.png")), std::nullopt);
   EXPECT_TRUE(QImage(files_.filePath("chart.png")).size() == QSize(1600, 900));
@@ -245,6 +252,26 @@ TEST_F(SparamToolTest, GivesEveryValueToAScreenReader) {
   }
   EXPECT_EQ(read, expected);
   EXPECT_TRUE(read.contains("S11 VSWR = 3.000"));
+}
+
+// S11's VSWR is 3 at 1 GHz and 1.5 above: the band's largest, where it is found.
+TEST_F(SparamToolTest, SummarisesTheBandTypedIn) {
+  SparamTool& page = Page();
+  page.OpenFile(Write("amp.s2p", kAmplifier));
+  const auto summary = [&page] {
+    page.Summarising().WaitUntilIdle();
+    return page.SummaryText()->text();
+  };
+  Type(page, "bandFrom", "1 GHz");
+  Type(page, "bandTo", "3 GHz");
+  EXPECT_TRUE(summary().contains("amp.s2p  S11  largest VSWR  3.000  at 1000000000 Hz"))
+      << summary().toStdString();
+  Type(page, "bandFrom", "1.5 GHz");
+  EXPECT_TRUE(summary().contains("amp.s2p  S11  largest VSWR  1.500  at "));
+  Type(page, "bandFrom", "4 GHz");
+  EXPECT_EQ(summary(), "The band's end lies below its start.");
+  Type(page, "bandFrom", "");
+  EXPECT_EQ(summary(), "");
 }
 
 }  // namespace

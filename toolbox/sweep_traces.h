@@ -1,0 +1,46 @@
+// The S-parameter page's traces, made off the interface thread: the chosen quantity of each
+// shown parameter of each open file as a chart line, and each reflection's Γ for the Smith
+// chart. The points are evaluated in runs on two threads, each filling its half of every
+// trace in place, so a sweep of a million points costs half its evaluation and no copies.
+//
+//   SweepTraces traces = MakeTraces(request);   traces.chart.lines[0].points[k]
+#pragma once
+
+#include <QString>
+#include <complex>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "charts/chart_description.h"
+#include "charts/chart_painter.h"
+#include "sweeps/sparameter_sweep.h"
+
+namespace ombrix::toolbox {
+
+struct TraceRequest {
+  struct File {
+    std::size_t index;  // among the page's files, which gives its colour
+    QString name;
+    // The sweep reads the data, which the request keeps for as long as it runs.
+    std::shared_ptr<const sweeps::NetworkData> data;
+    std::shared_ptr<const sweeps::SparameterSweep> sweep;
+  };
+  std::vector<File> files;  // those with a sweep
+  sweeps::Quantity quantity = sweeps::Quantity::kDecibels;
+  std::string valueAxisTitle;
+  bool linearAxis = true;
+};
+
+struct SweepTraces {
+  charts::LogFrequencyChart chart;
+  std::optional<charts::ChartView> view;  // the files' frequencies, where they span a range
+  // Each reflection's file index and its points' Γ.
+  std::vector<std::pair<std::size_t, std::vector<std::complex<double>>>> reflections;
+};
+
+SweepTraces MakeTraces(const TraceRequest& request);
+
+}  // namespace ombrix::toolbox
