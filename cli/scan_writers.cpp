@@ -73,9 +73,9 @@ class TextWriter : public ScanWriter {
       const bool limited = !point.limits.empty() && point.limits.front();
       const std::vector<std::string> cells = {
           std::to_string(peak.number), PlainNumberText(point.frequency),
-          numbers.ResultOrInf(point.level),
+          cells_.NumberText(point.level),
           limited ? numbers.Result(*point.limits.front()) : std::string(),
-          limited ? numbers.ResultOrInf(point.margins.front()) : std::string()};
+          limited ? cells_.NumberText(point.margins.front()) : std::string()};
       line.clear();
       for (std::size_t i = 0; i < cells.size(); ++i)
         AppendAligned(line.append(i > 0 ? 2 : 0, ' '), cells[i], widths[i]);
@@ -96,10 +96,9 @@ class TextWriter : public ScanWriter {
       const std::string_view name = sweeps::VerdictName(verdict.kind);
       line += name;
       line.append(8 - name.size() + 2, ' ');
-      line += verdict.worstMargin
-                  ? "worst margin " + cells_.Numbers().Result(*verdict.worstMargin) + " dB at " +
-                        PlainNumberText(verdict.frequency) + " Hz"
-                  : std::string("no level under the limit");
+      line += verdict.worstMargin ? "worst margin " + cells_.NumberText(verdict.worstMargin) +
+                                        " dB at " + PlainNumberText(verdict.frequency) + " Hz"
+                                  : std::string("no level under the limit");
       if (verdict.remeasureWith) line += "  " + RemeasureNote(verdict.remeasureWith);
       out_.Write(line += '\n');
     }

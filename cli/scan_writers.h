@@ -3,7 +3,8 @@
 // are frequency [Hz], reading [UNIT], correction [dB], level [dB] and per limit NAME [dB] and
 // NAME margin [dB]; a limit that does not apply at a point leaves its cells empty, a value that
 // could not be computed is "INF" (json: null). A linear reading of 0 has the level "-INF" and
-// margins "INF" (json: "-Infinity" and "Infinity").
+// margins "+INF", and a verdict whose every margin is +∞ the worst margin "+INF" (json:
+// "-Infinity" and "Infinity").
 //
 //   json:  {"type":"point","frequency":150000,"reading":40,"correction":10,"level":50,
 //           "limits":{"cispr32-b-conducted-qp":{"limit":66,"margin":16}}}

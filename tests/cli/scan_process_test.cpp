@@ -160,14 +160,14 @@ TEST_F(ScanProcessTest, ShowsAReadingOfZeroInALinearUnitAsMinusInfinity) {
   EXPECT_EQ(text.status, 1) << text.err;
   EXPECT_EQ(text.err, "");
   ASSERT_GE(text.out.size(), 3u);
-  EXPECT_THAT(text.out[2], testing::MatchesRegex(" *2000000 +0 +0 +-INF +56.0000 +INF"));
+  EXPECT_THAT(text.out[2], testing::MatchesRegex(" *2000000 +0 +0 +-INF +56.0000 +\\+INF"));
   EXPECT_THAT(text.out.back(), HasSubstr("FAIL      worst margin -4.00000 dB at 1000000 Hz"));
   EXPECT_THAT(ombrix_process::ReadFile(picture), HasSubstr("<svg"));
 
   const ProcessRun csv = run({"--format", "csv"});
   EXPECT_EQ(csv.status, 1) << csv.err;
   ASSERT_EQ(csv.out.size(), 4u);
-  EXPECT_EQ(csv.out[2], "2000000,0,0,-INF,56.0000,INF\r");
+  EXPECT_EQ(csv.out[2], "2000000,0,0,-INF,56.0000,+INF\r");
 
   const ProcessRun json = run({"--format", "json"});
   EXPECT_EQ(json.status, 1) << json.err;
@@ -180,6 +180,24 @@ TEST_F(ScanProcessTest, ShowsAReadingOfZeroInALinearUnitAsMinusInfinity) {
                     "--detector", "qp"})
                 .status,
             0);
+}
+
+// A scan that reads 0 mV throughout lies below the limit by +∞ everywhere: the worst margin
+// is +∞, signed, so that it does not read as the "INF" of a margin that could not be computed.
+TEST_F(ScanProcessTest, WritesAnInfiniteWorstMarginSigned) {
+  const std::vector<std::string> judged = {"scan",       File("zeros.csv", "Hz;mV\n2e6;0\n3e6;0\n"),
+                                           "--unit",     "mV",
+                                           "--limit",    "cispr32-b-conducted-qp",
+                                           "--detector", "qp"};
+  const ProcessRun text = Ombrix(judged);
+  EXPECT_EQ(text.status, 0) << text.err;
+  ASSERT_FALSE(text.out.empty());
+  EXPECT_THAT(text.out.back(), HasSubstr("PASS      worst margin +INF dB at 2000000 Hz"));
+  std::vector<std::string> tsv = judged;
+  tsv.insert(tsv.end(), {"--format", "tsv"});
+  const ProcessRun table = Ombrix(tsv);
+  ASSERT_EQ(table.out.size(), 3u) << table.err;
+  EXPECT_EQ(table.out[2], "3000000\t0\t0\t-INF\t56.0000\t+INF");
 }
 
 TEST_F(ScanProcessTest, HelpNamesTheExitStatusOfAFileRefused) {
