@@ -171,9 +171,19 @@ TEST_F(ScanProcessTest, ShowsAReadingOfZeroInALinearUnitAsMinusInfinity) {
 
   const ProcessRun json = run({"--format", "json"});
   EXPECT_EQ(json.status, 1) << json.err;
+  // Numbers or null only, as every command writes them; the flag tells the infinities apart
+  // from a value not computed.
+  const nlohmann::json measured = nlohmann::json::parse(json.out.at(0));
+  EXPECT_NEAR(measured["level"].get<double>(), 60, 1e-9);
+  EXPECT_EQ(measured["zeroReading"], false);
   const nlohmann::json point = nlohmann::json::parse(json.out.at(1));
-  EXPECT_EQ(point["level"], "-Infinity");
-  EXPECT_EQ(point["limits"]["cispr32-b-conducted-qp"]["margin"], "Infinity");
+  EXPECT_TRUE(point["level"].is_null());
+  EXPECT_EQ(point["zeroReading"], true);
+  EXPECT_TRUE(point["limits"]["cispr32-b-conducted-qp"]["margin"].is_null());
+  EXPECT_EQ(point["limits"]["cispr32-b-conducted-qp"]["limit"], 56);
+  const nlohmann::json verdict = nlohmann::json::parse(json.out.back());
+  EXPECT_NEAR(verdict["worstMargin"].get<double>(), -4, 1e-9);
+  EXPECT_EQ(verdict["zeroReadingsOnly"], false);
 
   const std::string quiet = File("quiet.csv", "Hz;mV\n2e6;0\n3e6;0,1\n");
   EXPECT_EQ(Ombrix({"scan", quiet, "--unit", "mV", "--limit", "cispr32-b-conducted-qp",
@@ -198,6 +208,15 @@ TEST_F(ScanProcessTest, WritesAnInfiniteWorstMarginSigned) {
   const ProcessRun table = Ombrix(tsv);
   ASSERT_EQ(table.out.size(), 3u) << table.err;
   EXPECT_EQ(table.out[2], "3000000\t0\t0\t-INF\t56.0000\t+INF");
+  std::vector<std::string> jsonArguments = judged;
+  jsonArguments.insert(jsonArguments.end(), {"--format", "json"});
+  const ProcessRun json = Ombrix(jsonArguments);
+  ASSERT_EQ(json.out.size(), 3u) << json.err;
+  const nlohmann::json verdict = nlohmann::json::parse(json.out[2]);
+  EXPECT_EQ(verdict["type"], "verdict");
+  EXPECT_TRUE(verdict["worstMargin"].is_null());
+  EXPECT_EQ(verdict["zeroReadingsOnly"], true);
+  EXPECT_EQ(verdict["verdict"], "PASS");
 }
 
 TEST_F(ScanProcessTest, HelpNamesTheExitStatusOfAFileRefused) {
