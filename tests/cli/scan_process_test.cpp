@@ -108,6 +108,24 @@ TEST_F(ScanProcessTest, RefusesAReadingThatIsNotANumberBeforeTheFirstRowToo) {
   EXPECT_EQ(run.err, "ombrix: " + scan + ":2: not a number: \"OVLD\"\n");
 }
 
+// Digit groups once split into (1 Hz, 0) rows: a factor table of them read as 1 Hz and 2 Hz at
+// 0 dB, and a scan as 1 Hz. Both are refused with their line, and no verdict is given.
+TEST_F(ScanProcessTest, RefusesDigitGroupsInAScanOrATable) {
+  const std::string scan = File("scan.csv", kScan);
+  const std::string table = File("af.txt", "MHz dB\n1,000,000 12\n2,000,000 13\n");
+  const ProcessRun factor = Ombrix({"scan", scan, "--factor", table});
+  EXPECT_EQ(factor.status, 65);
+  EXPECT_TRUE(factor.out.empty());
+  EXPECT_EQ(factor.err, "ombrix: " + table + ":2: not a number: \"1,000,000\"\n");
+  const std::string grouped = File("grouped.csv", "Hz,dBuV\n150,000,40\n1,000,000,30\n");
+  const ProcessRun run = Ombrix({"scan", grouped});
+  EXPECT_EQ(run.status, 65);
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_EQ(run.err, "ombrix: " + grouped +
+                         ":2: digits grouped with commas, which also separate the columns: "
+                         "\"150,000,40\"\n");
+}
+
 // Every correction, distance and margin is a double: a number beyond its range is refused as
 // a calculator's entry out of range is, not taken as an infinity that passes every limit.
 TEST_F(ScanProcessTest, RefusesANumberOutOfRange) {
