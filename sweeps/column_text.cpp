@@ -207,7 +207,7 @@ class ColumnReader {
       return;
     }
     if (!rows_) {
-      if (!BeginsWithNumber(line)) {
+      if (!StartsTheRows(line)) {
         headerExponent_ = UnitOfHeaderLine(line).value_or(headerExponent_);
         return;
       }
@@ -236,7 +236,7 @@ class ColumnReader {
  private:
   // Whether a line before the rows is the first of them: its first field reads as a number
   // with one of the separators.
-  bool BeginsWithNumber(std::string_view line) const {
+  bool StartsTheRows(std::string_view line) const {
     return std::ranges::any_of(kSeparators, [&](char separator) {
       return RowReading(separator, layout_.valueColumn).BeginsWithNumber(line);
     });
