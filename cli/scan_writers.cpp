@@ -73,9 +73,9 @@ class TextWriter : public ScanWriter {
       const bool limited = !point.limits.empty() && point.limits.front();
       const std::vector<std::string> cells = {
           std::to_string(peak.number), PlainNumberText(point.frequency),
-          numbers.ResultOrInf(point.level),
+          cells_.NumberText(point.level),
           limited ? numbers.Result(*point.limits.front()) : std::string(),
-          limited ? numbers.ResultOrInf(point.margins.front()) : std::string()};
+          limited ? cells_.NumberText(point.margins.front()) : std::string()};
       line.clear();
       for (std::size_t i = 0; i < cells.size(); ++i)
         AppendAligned(line.append(i > 0 ? 2 : 0, ' '), cells[i], widths[i]);
@@ -96,10 +96,9 @@ class TextWriter : public ScanWriter {
       const std::string_view name = sweeps::VerdictName(verdict.kind);
       line += name;
       line.append(8 - name.size() + 2, ' ');
-      line += verdict.worstMargin
-                  ? "worst margin " + cells_.Numbers().Result(*verdict.worstMargin) + " dB at " +
-                        PlainNumberText(verdict.frequency) + " Hz"
-                  : std::string("no level under the limit");
+      line += verdict.worstMargin ? "worst margin " + cells_.NumberText(verdict.worstMargin) +
+                                        " dB at " + PlainNumberText(verdict.frequency) + " Hz"
+                                  : std::string("no level under the limit");
       if (verdict.remeasureWith) line += "  " + RemeasureNote(verdict.remeasureWith);
       out_.Write(line += '\n');
     }
@@ -117,15 +116,15 @@ class TextWriter : public ScanWriter {
   std::vector<std::size_t> widths_;
 };
 
-// A number of the json objects: the level of a linear reading of 0, −∞, and its margins, +∞,
-// as the strings "-Infinity" and "Infinity", since JSON's numbers hold no infinity; null for a
-// value that could not be computed.
-void AppendScanNumber(std::string& line, const std::optional<double>& value) {
-  if (value && std::isinf(*value)) {
-    line += *value < 0 ? "\"-Infinity\"" : "\"Infinity\"";
-  } else {
-    AppendJsonNumber(line, value);
-  }
+// Whether a value is the +∞ or −∞ that a linear reading of 0 leaves.
+bool IsInfinite(const std::optional<double>& value) {
+  return value && std::isinf(*value);
+}
+
+void AppendFlagMember(std::string& line, std::string_view key, bool flag) {
+  line += ',';
+  AppendJsonString(line, key);
+  line += flag ? ":true" : ":false";
 }
 
 void AppendNumberMember(std::string& line, std::string_view key,
@@ -133,7 +132,7 @@ void AppendNumberMember(std::string& line, std::string_view key,
   line += ',';
   AppendJsonString(line, key);
   line += ':';
-  AppendScanNumber(line, value);
+  AppendJsonNumber(line, value);
 }
 
 void AppendRemeasure(std::string& line, const std::optional<sweeps::Detector>& detector) {
@@ -158,6 +157,7 @@ class JsonWriter : public ScanWriter {
     AppendNumberMember(text, "reading", point.reading);
     AppendNumberMember(text, "correction", point.correction);
     AppendNumberMember(text, "level", point.level);
+    AppendFlagMember(text, "zeroReading", IsInfinite(point.level));
     text += ",\"limits\":{";
     bool first = true;
     for (std::size_t i = 0; i < limitKeys_.size(); ++i) {
@@ -165,9 +165,9 @@ class JsonWriter : public ScanWriter {
       if (!first) text += ',';
       first = false;
       text += limitKeys_[i];
-      AppendScanNumber(text, point.limits[i]);
+      AppendJsonNumber(text, point.limits[i]);
       text += ",\"margin\":";
-      AppendScanNumber(text, point.margins[i]);
+      AppendJsonNumber(text, point.margins[i]);
       text += '}';
     }
     text += "}}\n";
@@ -191,6 +191,7 @@ class JsonWriter : public ScanWriter {
       std::string line = R"({"type":"verdict","limit":)" + JsonString(verdict.limit) +
                          ",\"verdict\":" + JsonString(sweeps::VerdictName(verdict.kind));
       AppendNumberMember(line, "worstMargin", verdict.worstMargin);
+      AppendFlagMember(line, "zeroReadingsOnly", IsInfinite(verdict.worstMargin));
       AppendNumberMember(line, "frequency",
                          verdict.worstMargin
                              ? std::optional<double>(static_cast<double>(verdict.frequency))

@@ -2,12 +2,17 @@
 // point, then in text and json the peaks and each limit's verdict. The table formats' columns
 // are frequency [Hz], reading [UNIT], correction [dB], level [dB] and per limit NAME [dB] and
 // NAME margin [dB]; a limit that does not apply at a point leaves its cells empty, a value that
-// could not be computed is "INF" (json: null). A linear reading of 0 has the level "-INF" and
-// margins "INF" (json: "-Infinity" and "Infinity").
+// could not be computed is "INF". A linear reading of 0 has the level "-INF" and margins
+// "+INF", and a verdict whose every margin is +∞ the worst margin "+INF". json writes every
+// value that is not a finite number as null, and tells the infinities by a flag on each point,
+// "zeroReading", and on each verdict, "zeroReadingsOnly" (its worst margin +∞).
 //
 //   json:  {"type":"point","frequency":150000,"reading":40,"correction":10,"level":50,
-//           "limits":{"cispr32-b-conducted-qp":{"limit":66,"margin":16}}}
-//          {"type":"verdict","limit":"cispr32-b-conducted-qp","verdict":"PASS",...}
+//           "zeroReading":false,"limits":{"cispr32-b-conducted-qp":{"limit":66,"margin":16}}}
+//          {"type":"point","frequency":160000,"reading":0,"correction":10,"level":null,
+//           "zeroReading":true,"limits":{"cispr32-b-conducted-qp":{"limit":65.5,"margin":null}}}
+//          {"type":"verdict","limit":"cispr32-b-conducted-qp","verdict":"PASS",
+//           "worstMargin":16,"zeroReadingsOnly":false,...}
 #pragma once
 
 #include <memory>

@@ -17,12 +17,24 @@ bool IsCommentMarker(char c) {
   return c == '#' || c == '!' || c == ';';
 }
 
-// Whether a separator may split a line: a comma none that holds a tab or a ';', a ';' none that
-// holds a tab, so that the digit groups of "1,000,000;30" never read as a row of 1 Hz.
+// Whether a field of a line split at commas holds blanks inside it, as "1,000,000 30" does.
+bool HasBlanksInsideACommaField(std::string_view line) {
+  for (;;) {
+    const std::size_t end = line.find(',');
+    if (std::ranges::any_of(Trimmed(line.substr(0, end)), IsBlank)) return true;
+    if (end == std::string_view::npos) return false;
+    line.remove_prefix(end + 1);
+  }
+}
+
+// Whether a separator may split a line: a comma none that holds a tab or a ';' or whose
+// fields hold blanks, a ';' none that holds a tab, so that the digit groups of "1,000,000;30"
+// and "1,000,000 30" never read as a row of 1 Hz.
 bool MaySplit(std::string_view line, char separator) {
   switch (separator) {
     case ',':
-      return line.find_first_of("\t;") == std::string_view::npos;
+      return line.find_first_of("\t;") == std::string_view::npos &&
+             !HasBlanksInsideACommaField(line);
     case ';':
       return line.find('\t') == std::string_view::npos;
     default:
@@ -59,6 +71,23 @@ RealWord ParseField(std::string_view field, char separator, int exponent, double
   return ParseScaledReal(field, exponent, value);
 }
 
+bool IsDigitRun(std::string_view field, std::size_t least, std::size_t most) {
+  return field.size() >= least && field.size() <= most &&
+         std::ranges::all_of(field, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether a line split at commas reads more likely as a number with its digits grouped than as
+// a row: its first field a whole number of 1 to 3 digits, the next exactly 3 digits that
+// either begin with 0, as no level is written, or have a field after them to be the value
+// ("1,000,000,30", "150,000,40", "30,000", "2,500,41"; not "30,120" nor "150000,40.5").
+bool LooksLikeDigitGroups(std::string_view line) {
+  const std::optional<std::string_view> first = FieldAt(line, ',', 0);
+  const std::optional<std::string_view> next = FieldAt(line, ',', 1);
+  if (!first || !next || !IsDigitRun(*first, 1, 3) || !IsDigitRun(*next, 3, 3)) return false;
+  const std::optional<std::string_view> after = FieldAt(line, ',', 2);
+  return next->front() == '0' || (after && !after->empty());
+}
+
 struct Row {
   double frequency = 0;
   double value = 0;
@@ -79,6 +108,10 @@ class RowReading {
 
   // The frequency in Hz of a column written in 10^exponent Hz, and the value.
   Row Read(std::string_view line, int exponent, long number) const {
+    if (separator_ == ',' && LooksLikeDigitGroups(line)) {
+      throw Refusal{number,
+                    "digits grouped with commas, which also separate the columns: " + Quoted(line)};
+    }
     return {ReadField(line, 0, exponent, "a frequency", number),
             ReadField(line, column_ - 1, 0, "a value", number)};
   }
@@ -174,7 +207,7 @@ class ColumnReader {
       return;
     }
     if (!rows_) {
-      if (!BeginsWithNumber(line)) {
+      if (!StartsTheRows(line)) {
         headerExponent_ = UnitOfHeaderLine(line).value_or(headerExponent_);
         return;
       }
@@ -203,7 +236,7 @@ class ColumnReader {
  private:
   // Whether a line before the rows is the first of them: its first field reads as a number
   // with one of the separators.
-  bool BeginsWithNumber(std::string_view line) const {
+  bool StartsTheRows(std::string_view line) const {
     return std::ranges::any_of(kSeparators, [&](char separator) {
       return RowReading(separator, layout_.valueColumn).BeginsWithNumber(line);
     });

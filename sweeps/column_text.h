@@ -3,13 +3,17 @@
 // '#', '!' or ';'. The first line whose first field reads as a number begins the rows, whatever
 // its other fields hold. The separator (a tab, ';', ',' or blanks) is the first that makes
 // that line a row of numbers, and then holds for the file; where it is not ',', a decimal
-// comma reads as a point. A comma never separates a line that holds a tab or a ';', nor a
-// ';' one that holds a tab.
+// comma reads as a point. A comma never separates a line that holds a tab or a ';' or whose
+// comma-separated fields hold blanks, nor a ';' one that holds a tab; a row split at commas
+// whose first field is a whole number of 1 to 3 digits and whose next is exactly 3 digits,
+// beginning with 0 or followed by another field, is refused as digits grouped with commas.
 //
 //   "Frequency [MHz];Level [dBuV]\n0,15;45,2\n0,16;44,9\n": rows (150000 Hz, 45.2), (160000, 44.9)
 //   "150000 45.2\n150000 44.1\n" read as a scan: refused on line 2, the frequency does not increase
 //   "Hz;dBuV\n150000;OVLD\n": refused on line 2, "OVLD" is not a number
 //   "1,000,000;30\n": refused on line 1, "1,000,000" is not a number
+//   "1,000,000 30\n": refused on line 1, "1,000,000" is not a number
+//   "1,000,000,30\n" or "150,000,40\n": refused on line 1 as digits grouped with commas
 #pragma once
 
 #include <optional>

@@ -1,5 +1,7 @@
 #include "sweeps/scan_table.h"
 
+#include <cmath>
+
 #include "sweeps/table_fields.h"
 
 namespace ombrix::sweeps {
@@ -17,6 +19,20 @@ std::vector<std::string> ScanTableHeaders(const std::string& readingUnit,
 
 ScanPointCells::ScanPointCells(int digits)
     : numbers_(ResultFormat::WithSignificantDigits(digits).value()) {}
+
+void ScanPointCells::AppendNumber(std::string& text, const std::optional<double>& value) const {
+  if (value && std::isinf(*value)) {
+    text += *value < 0 ? "-INF" : "+INF";
+  } else {
+    numbers_.AppendResultOrInf(text, value);
+  }
+}
+
+std::string ScanPointCells::NumberText(const std::optional<double>& value) const {
+  std::string text;
+  AppendNumber(text, value);
+  return text;
+}
 
 ScanTableRows::ScanTableRows(ScanTableSyntax syntax, const std::vector<std::string>& headers,
                              int digits)

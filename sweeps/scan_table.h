@@ -1,12 +1,14 @@
 // The table of an emission scan's points, as `ombrix scan` writes it in its table formats and
 // the toolbox exports it: the columns frequency [Hz], reading [UNIT], correction [dB],
 // level [dB] and per limit NAME [dB] and NAME margin [dB]; a limit that does not apply at a
-// point leaves its cells empty, a value that could not be computed is "INF".
+// point leaves its cells empty, a value that could not be computed is "INF", and the level of a
+// linear reading of 0, −∞, is "-INF" and its margins, +∞, "+INF".
 //
 //   csv at 6 digits:  "frequency [Hz],reading [dBuV],correction [dB],level [dB],A [dB],..."
 //                     "150000,40.0000,10.0000,50.0000,66.0000,16.0000"
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,11 +49,16 @@ class ScanPointCells {
 
   const ResultFormat& Numbers() const { return numbers_; }
 
+  // A number of the scan: "-INF" or "+INF" for an infinity, "INF" where it could not be
+  // computed, else its text.
+  void AppendNumber(std::string& text, const std::optional<double>& value) const;
+  std::string NumberText(const std::optional<double>& value) const;
+
  private:
   template <typename Take>
   void TakeNumber(const std::optional<double>& value, std::string& cell, Take& take) const {
     cell.clear();
-    numbers_.AppendResultOrInf(cell, value);
+    AppendNumber(cell, value);
     take(cell);
   }
 

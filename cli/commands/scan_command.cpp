@@ -6,6 +6,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -180,6 +182,7 @@ class ScanCommand final : public Subcommand {
              {"--plot FILE", "draws the level, limits and peaks into an .svg or .png"}},
             "ombrix scan scan.csv --factor antenna.csv --limit cispr32-b-radiated-3m",
             "A FILE of - reads the scan from standard input.",
+            true,
             "Exit status: 0 every limit passes, 1 one fails, 4 one is marginal, 2 an entry\n"
             "was refused or the scan cannot be judged as asked, 3 a floating-point failure,\n"
             "64 a usage error, 65 a file is not a scan, factor table or limit it can read\n"

@@ -108,6 +108,24 @@ TEST_F(ScanProcessTest, RefusesAReadingThatIsNotANumberBeforeTheFirstRowToo) {
   EXPECT_EQ(run.err, "ombrix: " + scan + ":2: not a number: \"OVLD\"\n");
 }
 
+// Digit groups once split into (1 Hz, 0) rows: a factor table of them read as 1 Hz and 2 Hz at
+// 0 dB, and a scan as 1 Hz. Both are refused with their line, and no verdict is given.
+TEST_F(ScanProcessTest, RefusesDigitGroupsInAScanOrATable) {
+  const std::string scan = File("scan.csv", kScan);
+  const std::string table = File("af.txt", "MHz dB\n1,000,000 12\n2,000,000 13\n");
+  const ProcessRun factor = Ombrix({"scan", scan, "--factor", table});
+  EXPECT_EQ(factor.status, 65);
+  EXPECT_TRUE(factor.out.empty());
+  EXPECT_EQ(factor.err, "ombrix: " + table + ":2: not a number: \"1,000,000\"\n");
+  const std::string grouped = File("grouped.csv", "Hz,dBuV\n150,000,40\n1,000,000,30\n");
+  const ProcessRun run = Ombrix({"scan", grouped});
+  EXPECT_EQ(run.status, 65);
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_EQ(run.err, "ombrix: " + grouped +
+                         ":2: digits grouped with commas, which also separate the columns: "
+                         "\"150,000,40\"\n");
+}
+
 // Every correction, distance and margin is a double: a number beyond its range is refused as
 // a calculator's entry out of range is, not taken as an infinity that passes every limit.
 TEST_F(ScanProcessTest, RefusesANumberOutOfRange) {
@@ -160,26 +178,63 @@ TEST_F(ScanProcessTest, ShowsAReadingOfZeroInALinearUnitAsMinusInfinity) {
   EXPECT_EQ(text.status, 1) << text.err;
   EXPECT_EQ(text.err, "");
   ASSERT_GE(text.out.size(), 3u);
-  EXPECT_THAT(text.out[2], testing::MatchesRegex(" *2000000 +0 +0 +-INF +56.0000 +INF"));
+  EXPECT_THAT(text.out[2], testing::MatchesRegex(" *2000000 +0 +0 +-INF +56.0000 +\\+INF"));
   EXPECT_THAT(text.out.back(), HasSubstr("FAIL      worst margin -4.00000 dB at 1000000 Hz"));
   EXPECT_THAT(ombrix_process::ReadFile(picture), HasSubstr("<svg"));
 
   const ProcessRun csv = run({"--format", "csv"});
   EXPECT_EQ(csv.status, 1) << csv.err;
   ASSERT_EQ(csv.out.size(), 4u);
-  EXPECT_EQ(csv.out[2], "2000000,0,0,-INF,56.0000,INF\r");
+  EXPECT_EQ(csv.out[2], "2000000,0,0,-INF,56.0000,+INF\r");
 
   const ProcessRun json = run({"--format", "json"});
   EXPECT_EQ(json.status, 1) << json.err;
+  // Numbers or null only, as every command writes them; the flag tells the infinities apart
+  // from a value not computed.
+  const nlohmann::json measured = nlohmann::json::parse(json.out.at(0));
+  EXPECT_NEAR(measured["level"].get<double>(), 60, 1e-9);
+  EXPECT_EQ(measured["zeroReading"], false);
   const nlohmann::json point = nlohmann::json::parse(json.out.at(1));
-  EXPECT_EQ(point["level"], "-Infinity");
-  EXPECT_EQ(point["limits"]["cispr32-b-conducted-qp"]["margin"], "Infinity");
+  EXPECT_TRUE(point["level"].is_null());
+  EXPECT_EQ(point["zeroReading"], true);
+  EXPECT_TRUE(point["limits"]["cispr32-b-conducted-qp"]["margin"].is_null());
+  EXPECT_EQ(point["limits"]["cispr32-b-conducted-qp"]["limit"], 56);
+  const nlohmann::json verdict = nlohmann::json::parse(json.out.back());
+  EXPECT_NEAR(verdict["worstMargin"].get<double>(), -4, 1e-9);
+  EXPECT_EQ(verdict["zeroReadingsOnly"], false);
 
   const std::string quiet = File("quiet.csv", "Hz;mV\n2e6;0\n3e6;0,1\n");
   EXPECT_EQ(Ombrix({"scan", quiet, "--unit", "mV", "--limit", "cispr32-b-conducted-qp",
                     "--detector", "qp"})
                 .status,
             0);
+}
+
+// A scan that reads 0 mV throughout lies below the limit by +∞ everywhere: the worst margin
+// is +∞, signed, so that it does not read as the "INF" of a margin that could not be computed.
+TEST_F(ScanProcessTest, WritesAnInfiniteWorstMarginSigned) {
+  const std::vector<std::string> judged = {"scan",       File("zeros.csv", "Hz;mV\n2e6;0\n3e6;0\n"),
+                                           "--unit",     "mV",
+                                           "--limit",    "cispr32-b-conducted-qp",
+                                           "--detector", "qp"};
+  const ProcessRun text = Ombrix(judged);
+  EXPECT_EQ(text.status, 0) << text.err;
+  ASSERT_FALSE(text.out.empty());
+  EXPECT_THAT(text.out.back(), HasSubstr("PASS      worst margin +INF dB at 2000000 Hz"));
+  std::vector<std::string> tsv = judged;
+  tsv.insert(tsv.end(), {"--format", "tsv"});
+  const ProcessRun table = Ombrix(tsv);
+  ASSERT_EQ(table.out.size(), 3u) << table.err;
+  EXPECT_EQ(table.out[2], "3000000\t0\t0\t-INF\t56.0000\t+INF");
+  std::vector<std::string> jsonArguments = judged;
+  jsonArguments.insert(jsonArguments.end(), {"--format", "json"});
+  const ProcessRun json = Ombrix(jsonArguments);
+  ASSERT_EQ(json.out.size(), 3u) << json.err;
+  const nlohmann::json verdict = nlohmann::json::parse(json.out[2]);
+  EXPECT_EQ(verdict["type"], "verdict");
+  EXPECT_TRUE(verdict["worstMargin"].is_null());
+  EXPECT_EQ(verdict["zeroReadingsOnly"], true);
+  EXPECT_EQ(verdict["verdict"], "PASS");
 }
 
 TEST_F(ScanProcessTest, HelpNamesTheExitStatusOfAFileRefused) {

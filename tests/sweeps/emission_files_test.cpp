@@ -55,6 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
                  {20, 21}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Rows split at commas that are not digit groups: a first field of more than 3 digits or not
+// whole, and a 3-digit value with nothing after it, not beginning with 0.
+INSTANTIATE_TEST_SUITE_P(CommaRows, ScanTexts,
+                         testing::Values(ReadCase{"SmallFrequenciesAndLevels",
+                                                  "0.15,30\n30,120\n150000,40.5\n",
+                                                  {0.15, 30, 150000},
+                                                  {30, 120, 40.5}},
+                                         ReadCase{"BlanksAroundTheCommas",
+                                                  "150000 , 45.5\n160000, 46\n",
+                                                  {150000, 160000},
+                                                  {45.5, 46}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // The unit is named by the free text before the rows alone: a comment about the analyser's
 // settings names its own quantities, not the frequency column's.
 INSTANTIATE_TEST_SUITE_P(
@@ -119,7 +132,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "expected a value in column 2: \"150000\""},
         RefusalCase{"DigitGroups", "1,000,000;30\n", 1, "not a number: \"1,000,000\""},
         RefusalCase{"DigitGroupsAfterAHeader", "Frequency [Hz];Level [dBuV]\n1,000,000;30\n", 2,
-                    "not a number: \"1,000,000\""}),
+                    "not a number: \"1,000,000\""},
+        // Digit groups are never split into a row of 1 Hz, whatever separates the value
+        RefusalCase{"DigitGroupsThenBlanks", "1,000,000 30\n", 1, "not a number: \"1,000,000\""},
+        RefusalCase{
+            "DigitGroupsThenAComma", "1,000,000,30\n", 1,
+            "digits grouped with commas, which also separate the columns: \"1,000,000,30\""},
+        RefusalCase{
+            "ThousandsThenAComma", "150,000,40.5\n", 1,
+            "digits grouped with commas, which also separate the columns: \"150,000,40.5\""},
+        RefusalCase{"ThousandsWithoutAValue", "30,000\n", 1,
+                    "digits grouped with commas, which also separate the columns: \"30,000\""},
+        RefusalCase{"GroupsWhoseFirstDoesNotBeginWithZero", "2,500,41\n", 1,
+                    "digits grouped with commas, which also separate the columns: \"2,500,41\""},
+        RefusalCase{
+            "DigitGroupsBelowCommaRows", "150000,40\n1,000,000,30\n", 2,
+            "digits grouped with commas, which also separate the columns: \"1,000,000,30\""}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A reading in V, A or W is a magnitude: below 0 it is a fault of the file, 0 a level of
@@ -142,6 +170,14 @@ TEST(FactorTables, NeedTwoRows) {
   FileResult<FrequencyTable> read = ReadFactorText("af.csv", "30,12\n");
   ASSERT_TRUE(std::holds_alternative<FileError>(read));
   EXPECT_EQ(std::get<FileError>(read).reason, "expected at least 2 rows of frequency and value");
+}
+
+// A table of "1,000,000 12" rows once read as 1 Hz and 2 Hz at 0 dB.
+TEST(FactorTables, RefuseDigitGroupsBeforeABlank) {
+  FileResult<FrequencyTable> read = ReadFactorText("af.txt", "1,000,000 12\n2,000,000 13\n");
+  ASSERT_TRUE(std::holds_alternative<FileError>(read));
+  EXPECT_EQ(std::get<FileError>(read).line, 1);
+  EXPECT_EQ(std::get<FileError>(read).reason, "not a number: \"1,000,000\"");
 }
 
 TEST(LimitFiles, ReadStepsProvenanceAndDetectors) {
