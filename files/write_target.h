@@ -19,11 +19,17 @@ struct WriteTarget {
     kInPlace,  // anything else (a FIFO, a device): opened and written into
   };
   Kind kind = Kind::kNew;
-  std::string path;  // the final target
-  mode_t mode = 0;   // of the regular file replaced
+  std::string path;       // the final target
+  bool finalName = true;  // false for a link only the kernel follows (to a pipe, say)
+  dev_t device = 0;       // of the node found, to tell it from one put in its place since
+  ino_t inode = 0;
+  mode_t format = 0;  // S_IFREG, S_IFIFO ...
+  mode_t mode = 0;    // of the regular file replaced
   uid_t owner = 0;
   gid_t group = 0;
-  int error = 0;  // the errno that stopped the search (ELOOP after 40 links), else 0
+  // The errno that stopped the search, else 0: ELOOP after 40 links, EACCES for another user's
+  // link in a sticky folder anyone may write (which the kernel's protected_symlinks refuses).
+  int error = 0;
 };
 
 WriteTarget FindWriteTarget(const std::string& path);
