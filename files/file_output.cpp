@@ -56,18 +56,25 @@ FileOutput::FileOutput(std::string path, FifoReader fifoReader)
 
 FileOutput::~FileOutput() {
   Discard();
+  if (folder_ >= 0) close(folder_);
 }
 
 void FileOutput::Open() {
   target_ = FindWriteTarget(path_);
   if (target_.error != 0) return Fail(target_.error);
   if (target_.kind == WriteTarget::Kind::kInPlace) return OpenInPlace();
-  // A file we may not write is not replaced either, though its folder would allow it.
-  if (target_.kind == WriteTarget::Kind::kRegular &&
-      faccessat(AT_FDCWD, target_.path.c_str(), W_OK, AT_EACCESS) != 0)
-    return Fail(errno);
+  folder_ = OpenFolderOf(target_.path, name_);
+  if (folder_ < 0) return Fail(errno);
+  if (target_.kind == WriteTarget::Kind::kRegular) {
+    // The file found must still be there, and be one we may write: a file we may not write is
+    // not replaced either, though its folder would allow it.
+    struct stat status {};
+    if (fstatat(folder_, name_.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return Fail(errno);
+    if (status.st_dev != target_.device || status.st_ino != target_.inode) return Fail(kReplaced);
+    if (faccessat(folder_, name_.c_str(), W_OK, AT_EACCESS) != 0) return Fail(errno);
+  }
   std::string temporary;
-  descriptor_ = CreateFileBeside(target_.path, temporary);
+  descriptor_ = CreateFileBeside(folder_, name_, temporary);
   if (descriptor_ < 0) return Fail(errno);
   temporary_ = std::move(temporary);
   if (target_.kind == WriteTarget::Kind::kRegular) TakeOverModeAndOwner();
@@ -141,24 +148,16 @@ void FileOutput::PutInPlace() {
   const int descriptor = std::exchange(descriptor_, -1);
   if (close(descriptor) != 0 && errno != EINTR) return Fail(errno);
   if (temporary_.empty()) return;
-  if (rename(temporary_.c_str(), target_.path.c_str()) != 0) return Fail(errno);
+  if (renameat(folder_, temporary_.c_str(), folder_, name_.c_str()) != 0) return Fail(errno);
   temporary_.clear();
   FlushFolder();
 }
 
 // The rename is on the disk once the folder is: flushed too. A folder we may write but not
-// read (a drop box) cannot be opened to be flushed; the file is in place all the same.
+// read (a drop box) is open only by name and cannot be flushed; the file is in place all the
+// same.
 void FileOutput::FlushFolder() {
-  const std::size_t slash = target_.path.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? "." : target_.path.substr(0, slash == 0 ? 1 : slash);
-  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) {
-    if (errno != EACCES) Fail(errno);
-    return;
-  }
-  if (fsync(descriptor) != 0) Fail(errno);
-  close(descriptor);
+  if ((fcntl(folder_, F_GETFL) & O_PATH) == 0 && fsync(folder_) != 0) Fail(errno);
 }
 
 std::string FileOutput::Reason(int error) {
@@ -174,7 +173,7 @@ void FileOutput::Fail(int error) {
 
 void FileOutput::Discard() {
   if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
-  if (!temporary_.empty()) unlink(std::exchange(temporary_, {}).c_str());
+  if (!temporary_.empty()) unlinkat(folder_, std::exchange(temporary_, {}).c_str(), 0);
 }
 
 std::optional<std::string> WriteFile(const std::string& path, std::string_view bytes,

@@ -69,7 +69,9 @@ class FileOutput {
   std::string path_;  // as given, for the message
   FifoReader fifoReader_;
   WriteTarget target_;
-  std::string temporary_;  // the file renamed over the target; empty when written in place
+  int folder_ = -1;        // the target's folder, but for a target written in place
+  std::string name_;       // the target's name in it
+  std::string temporary_;  // in it, the file renamed over the target; empty when written in place
   int descriptor_ = -1;
   int error_ = 0;
   std::string block_;

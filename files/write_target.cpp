@@ -122,14 +122,20 @@ WriteTarget FindWriteTarget(const std::string& path) {
   }
 }
 
-int CreateFileBeside(const std::string& target, std::string& temporary) {
+int OpenFolderOf(const std::string& target, std::string& name) {
   const std::string_view folder = FolderOf(target);
-  const std::string_view name = std::string_view(target).substr(folder.size());
+  name = target.substr(folder.size());
+  const std::string folderPath = folder.empty() ? "." : std::string(folder);
+  const int descriptor = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor >= 0 || errno != EACCES) return descriptor;
+  return open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+int CreateFileBeside(int folder, const std::string& name, std::string& temporary) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    temporary = std::string(folder) + '.' + std::string(name.substr(0, kLongestNameKept)) + '.' +
-                RandomSuffix();
+    temporary = '.' + name.substr(0, kLongestNameKept) + '.' + RandomSuffix();
     const int descriptor =
-        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
     if (descriptor >= 0 || errno != EEXIST) return descriptor;
   }
   return -1;  // errno is EEXIST

@@ -34,9 +34,15 @@ struct WriteTarget {
 
 WriteTarget FindWriteTarget(const std::string& path);
 
-// Creates a new file beside `target` under a name of its own (".NAME.XXXXXXXX" in the same
-// folder), with the mode a new file gets; its descriptor, or -1 with errno set. The name
-// goes into `temporary`.
-int CreateFileBeside(const std::string& target, std::string& temporary);
+// The folder holding `target`, opened so that files are created, renamed and removed in it by
+// name (openat, renameat, unlinkat) and it is flushed, whatever becomes of its path meanwhile;
+// -1 with errno set. A folder we may write but not read is opened only to be named (O_PATH),
+// and cannot be flushed. `name` gets the target's name in it.
+int OpenFolderOf(const std::string& target, std::string& name);
+
+// Creates a new file in `folder` beside `name` under a name of its own (".NAME.XXXXXXXX"),
+// with the mode a new file gets; its descriptor, or -1 with errno set. The name goes into
+// `temporary`.
+int CreateFileBeside(int folder, const std::string& name, std::string& temporary);
 
 }  // namespace ombrix::files

@@ -297,6 +297,21 @@ TEST_F(FileOutputTest, ARenameThatFailsGivesTheReasonAndLeavesNothing) {
   EXPECT_THAT(Entries("scan.csv"), ElementsAre());
 }
 
+// The folder found at the start is the one written, though its path is moved meanwhile: the
+// new file is created and renamed in it, and no path swapped in later is written.
+TEST_F(FileOutputTest, WritesIntoTheFolderFoundThoughItsPathMoves) {
+  std::filesystem::create_directory(folder_ / "plots");
+  Put(PathOf("plots/scan.svg"), "old");
+  FileOutput output(PathOf("plots/scan.svg"));
+  output.Write("new");
+  std::filesystem::rename(folder_ / "plots", folder_ / "moved");
+  std::filesystem::create_directory(folder_ / "plots");
+  ASSERT_EQ(output.Finish(), std::nullopt);
+  EXPECT_EQ(Contents(PathOf("moved/scan.svg")), "new");
+  EXPECT_THAT(Entries("moved"), ElementsAre("scan.svg"));
+  EXPECT_THAT(Entries("plots"), ElementsAre());
+}
+
 TEST_F(FileOutputTest, AnOutputDroppedUnfinishedLeavesTheOldFile) {
   const std::string path = PathOf("scan.csv");
   Put(path, "the old table\n");
