@@ -41,6 +41,34 @@ std::string LinkTarget(const std::string& link, int& error) {
   return std::string(FolderOf(link)) + std::string(named);
 }
 
+// A link that names no path but which the kernel follows all the same, as /proc/self/fd/1 to
+// "pipe:[1234]": what it reaches is written in place, through the link as given.
+void FindWhatOnlyTheKernelReaches(const std::string& path, WriteTarget& target) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
+    return;
+  target = WriteTarget{.kind = WriteTarget::Kind::kInPlace,
+                       .path = path,
+                       .finalName = false,
+                       .device = status.st_dev,
+                       .inode = status.st_ino,
+                       .format = status.st_mode & S_IFMT};
+}
+
+// Whether `link` may be followed by the rule the kernel applies when fs.protected_symlinks is
+// set, applied here whatever the setting: a link in a sticky folder that anyone may write (as
+// /tmp) is followed only when it is ours or its folder owner's, so that another user's link
+// there cannot turn our write onto a file of our own.
+bool MayFollow(const std::string& link, const struct stat& linkStatus) {
+  const std::string_view folder = FolderOf(link);
+  struct stat folderStatus {};
+  if (stat(folder.empty() ? "." : std::string(folder).c_str(), &folderStatus) != 0) return false;
+  const bool sharedSticky =
+      (folderStatus.st_mode & S_ISVTX) != 0 && (folderStatus.st_mode & S_IWOTH) != 0;
+  return !sharedSticky || linkStatus.st_uid == geteuid() ||
+         linkStatus.st_uid == folderStatus.st_uid;
+}
+
 // Eight letters or digits from the kernel's randomness, else from the process, the clock and
 // a count: a clash with a name that is there costs only another attempt.
 std::string RandomSuffix() {
@@ -68,8 +96,12 @@ WriteTarget FindWriteTarget(const std::string& path) {
     struct stat status {};
     if (lstat(target.path.c_str(), &status) != 0) {
       if (errno != ENOENT) target.error = errno;
+      if (errno == ENOENT && links > 0) FindWhatOnlyTheKernelReaches(path, target);
       return target;
     }
+    target.device = status.st_dev;
+    target.inode = status.st_ino;
+    target.format = status.st_mode & S_IFMT;
     if (S_ISREG(status.st_mode)) {
       target.kind = WriteTarget::Kind::kRegular;
       target.mode = status.st_mode & 07777;
@@ -81,8 +113,8 @@ WriteTarget FindWriteTarget(const std::string& path) {
       target.kind = WriteTarget::Kind::kInPlace;
       return target;
     }
-    if (links == kMostLinks) {
-      target.error = ELOOP;
+    if (links == kMostLinks || !MayFollow(target.path, status)) {
+      target.error = links == kMostLinks ? ELOOP : EACCES;
       return target;
     }
     target.path = LinkTarget(target.path, target.error);
@@ -90,14 +122,20 @@ WriteTarget FindWriteTarget(const std::string& path) {
   }
 }
 
-int CreateFileBeside(const std::string& target, std::string& temporary) {
+int OpenFolderOf(const std::string& target, std::string& name) {
   const std::string_view folder = FolderOf(target);
-  const std::string_view name = std::string_view(target).substr(folder.size());
+  name = target.substr(folder.size());
+  const std::string folderPath = folder.empty() ? "." : std::string(folder);
+  const int descriptor = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor >= 0 || errno != EACCES) return descriptor;
+  return open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+int CreateFileBeside(int folder, const std::string& name, std::string& temporary) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    temporary = std::string(folder) + '.' + std::string(name.substr(0, kLongestNameKept)) + '.' +
-                RandomSuffix();
+    temporary = '.' + name.substr(0, kLongestNameKept) + '.' + RandomSuffix();
     const int descriptor =
-        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
     if (descriptor >= 0 || errno != EEXIST) return descriptor;
   }
   return -1;  // errno is EEXIST

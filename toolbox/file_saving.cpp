@@ -8,8 +8,8 @@
 namespace ombrix::toolbox {
 
 std::optional<QString> SaveFile(const QString& path, std::string_view bytes) {
-  const std::optional<std::string> error =
-      files::WriteFile(QFile::encodeName(path).toStdString(), bytes);
+  const std::optional<std::string> error = files::WriteFile(
+      QFile::encodeName(path).toStdString(), bytes, files::FifoReader::kRefuseWithout);
   if (!error) return std::nullopt;
   return QString::fromLocal8Bit(error->data(), static_cast<qsizetype>(error->size()));
 }

@@ -1,6 +1,7 @@
 // The toolbox's saves, tables and pictures alike, written by the program's one rule for the
 // files it writes (files/file_output.h): the path as the file dialogs give it, and a failure's
-// reason as the pages show it.
+// reason as the pages show it. A FIFO that no program reads from is refused at once rather than
+// waited for, so that the window does not freeze.
 //
 //   SaveFile("/media/full/scan.csv", rows)
 //       "/media/full/scan.csv: cannot write: No space left on device"

@@ -193,14 +193,14 @@ std::optional<QString> SmithChart::Save(const QString& file, int size, qreal pix
     QPainter painter;
     if (!painter.begin(&svg)) return tr("%1: the chart could not be drawn").arg(file);
     Render(painter, bounds);
-    painter.end();
+    if (!painter.end()) return tr("%1: the chart could not be drawn").arg(file);
   } else {
     QImage image(QSize(size, size) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
     QPainter painter(&image);
     Render(painter, bounds);
-    painter.end();
-    if (!image.save(&picture, "PNG")) return tr("%1: the chart could not be drawn").arg(file);
+    if (!painter.end() || !image.save(&picture, "PNG"))
+      return tr("%1: the chart could not be drawn").arg(file);
   }
   return SaveFile(file, picture.data());
 }

@@ -1,14 +1,19 @@
 // `ombrix scan` and `ombrix limits` run as a user would: a scan and its tables in, the points,
 // peaks and verdicts out in each format, the exit status of the verdict, and bad files named
 // with their line.
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "ombrix_process.h"
 #include "tests/support/special_files.h"
@@ -311,6 +316,39 @@ TEST_F(ScanProcessTest, WritesThePictureIntoAFifoAndReportsADeviceThatIsFull) {
     names.push_back(entry.path().filename().string());
   EXPECT_THAT(names, testing::UnorderedElementsAre("scan.csv", "fifo.svg", "full", "scan.png", "in",
                                                    "out", "err"));
+}
+
+// A picture that cannot be written whole, here past the largest file the process may write (as
+// a full disk stops it, and without root's device nodes), ends the run with status 74 and the
+// reason; the old picture stays as it was and no temporary file is left.
+TEST_F(ScanProcessTest, APictureThatOutgrowsTheFileSizeLimitEndsWithStatus74) {
+  const std::string scan = File("scan.csv", kScan);
+  const std::string picture = File("scan.svg", "the old picture");
+  const std::string errors = (Directory() / "errors").string();
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit smallFilesOnly{1000, 1000};
+    const int error = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (setrlimit(RLIMIT_FSIZE, &smallFilesOnly) != 0 || error < 0 || nowhere < 0 ||
+        dup2(error, 2) < 0 || dup2(nowhere, 1) < 0)
+      _exit(127);
+    execl(OMBRIX_EXECUTABLE, OMBRIX_EXECUTABLE, "scan", scan.c_str(), "--plot", picture.c_str(),
+          nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 74);
+  EXPECT_EQ(ombrix_process::ReadFile(errors),
+            "ombrix: " + picture + ": cannot write: File too large\n");
+  EXPECT_EQ(ombrix_process::ReadFile(picture), "the old picture");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(Directory()))
+    names.push_back(entry.path().filename().string());
+  EXPECT_THAT(names, testing::UnorderedElementsAre("scan.csv", "scan.svg", "errors"));
 }
 
 TEST_F(ScanProcessTest, LimitsListsEachBuiltInLimitWithItsRange) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/support/special_files.h"
 #include "toolbox/smith_chart.h"
@@ -44,6 +45,15 @@ TEST(FileSavingTest, SavesTheSmithChartIntoAFifo) {
   ASSERT_EQ(chart.Save(folder.filePath("chart.png"), kSize, 1), std::nullopt);
   EXPECT_TRUE(reader.Received().starts_with("\x89PNG\r\n\x1a\n"));
   EXPECT_TRUE(std::filesystem::is_fifo(PathOf(folder, "chart.png")));
+}
+
+// The window does not freeze on a FIFO that no program reads from: the save is refused at once.
+TEST(FileSavingTest, RefusesAFifoThatNoProgramReads) {
+  QTemporaryDir folder;
+  ASSERT_EQ(mkfifo(PathOf(folder, "chart.svg").c_str(), 0600), 0);
+  const QString path = folder.filePath("chart.svg");
+  EXPECT_EQ(SmithChart().Save(path, kSize, 1), path + ": cannot write: no program reads from it");
+  EXPECT_TRUE(std::filesystem::is_fifo(PathOf(folder, "chart.svg")));
 }
 
 TEST(FileSavingTest, ReportsADeviceThatIsFullAndLeavesItAsItWas) {
