@@ -97,7 +97,8 @@ void ReadScansAndJudge(const ScanRequest& request, ScanFiles& files, ScanEvaluat
   for (const QString& word : request.lists[kScanList]) {
     const std::string path = SystemPath(word);
     const std::string key = std::to_string(layout.valueColumn) + ':' +
-                            std::to_string(layout.frequencyExponent.value_or(-1)) + ':' + path;
+                            std::to_string(layout.frequencyExponent.value_or(-1)) + ':' +
+                            std::to_string(layout.linearReadings) + ':' + path;
     const auto& read =
         files.scans.Get(key, path, [&] { return sweeps::ReadScanFile(path, layout); });
     done.lineNotes[kScanList].push_back(NoteOf<sweeps::FrequencyTable>(read));

@@ -72,7 +72,8 @@ QString VerdictText(const sweeps::LimitVerdict& verdict, const ResultFormat& num
   QString text = Text(verdict.limit) + "  " + Text(sweeps::VerdictName(verdict.kind)) + "  ";
   text += verdict.worstMargin
               ? QObject::tr("worst margin %1 dB at %2 Hz")
-                    .arg(QString::fromStdString(numbers.Result(*verdict.worstMargin)),
+                    .arg(QString::fromStdString(sweeps::ScanPointCells(numbers.SignificantDigits())
+                                                    .NumberText(verdict.worstMargin)),
                          QString::fromStdString(PlainNumberText(verdict.frequency)))
               : QObject::tr("no level under the limit");
   if (verdict.remeasureWith) {
@@ -237,7 +238,11 @@ ActionOutcome ScanTool::Calculate(PageFields& fields) {
   if (const int unit = Choice(QStringLiteral("frequencyUnit"))->currentIndex(); unit > 0)
     request.layout.frequencyExponent = kFrequencyExponents[unit - 1];
   request.entriesRead = settings && margin;
-  if (settings) request.settings = std::move(*settings);
+  if (settings) {
+    // A reading below 0 V, A or W is bad data, refused with its line.
+    request.layout.linearReadings = IsLinearUnit(settings->readingUnit);
+    request.settings = std::move(*settings);
+  }
   request.requiredMargin = margin ? margin->value_or(0) : 0;
   const ResultFormat numbers = fields.Format();
   runner_->Run([this, request = std::move(request), numbers]() mutable {

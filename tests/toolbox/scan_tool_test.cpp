@@ -104,6 +104,22 @@ TEST_F(ScanToolTest, ShowsTheReadingUnitsInTheirSymbols) {
   EXPECT_NE(units->findText(QStringLiteral("µA")), -1);
 }
 
+// 0 mV is −∞ dBµV, under the limit by +∞: signed, so that it does not read as the "INF" of a
+// margin that could not be computed. A reading below 0 mV is bad data, refused with its line.
+TEST_F(ScanToolTest, TakesZeroInALinearUnitAndRefusesANegativeReading) {
+  page_->Choice(QStringLiteral("readingUnit"))->setCurrentIndex(kMillivolt);
+  page_->Scans().SetWords({File("zeros.csv", "Hz;mV\n2e6;0\n3e6;0\n")});
+  ASSERT_EQ(VerdictTexts().size(), 1);
+  EXPECT_TRUE(VerdictTexts()[0].contains("  PASS  worst margin +INF dB at 2000000 Hz"))
+      << VerdictTexts()[0].toStdString();
+
+  const QString negative = File("negative.csv", "Hz;mV\n2e6;0\n3e6;-1\n");
+  page_->Scans().SetWords({negative});
+  EXPECT_TRUE(Judged().Scans().Problem(0).startsWith(negative + ":3: "))
+      << page_->Scans().Problem(0).toStdString();
+  EXPECT_TRUE(VerdictTexts().isEmpty());
+}
+
 TEST_F(ScanToolTest, CorrectionsAndGainsMoveTheLevel) {
   // +2.5 dB of cable and −2 dB of preamplifier turn the passing scan's 1 dB into 0.5 dB.
   const QString factor = File("cable.csv", "MHz dB\n0.1 2.5\n1 2.5\n");
