@@ -96,7 +96,7 @@ std::vector<FrequencyTick> FrequencyAxis::Ticks() const {
     const auto first = static_cast<long long>(std::ceil(lowest_ / step * (1 - kEndTolerance)));
     const auto last = static_cast<long long>(std::floor(highest_ / step * (1 + kEndTolerance)));
     for (long long count = first; count <= last; ++count)
-      ticks.push_back({count * stepMantissa_, stepExponent_, count * step});
+      ticks.push_back({count * stepMantissa_, stepExponent_, static_cast<double>(count) * step});
     return ticks;
   }
   const int first = static_cast<int>(std::floor(std::log10(lowest_)));

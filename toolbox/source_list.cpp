@@ -108,10 +108,10 @@ void SourceList::dropEvent(QDropEvent* event) {
   if (AddDroppedFiles(*event->mimeData())) event->acceptProposedAction();
 }
 
-bool SourceList::AddDroppedFiles(const QMimeData& data) {
+bool SourceList::AddDroppedFiles(const QMimeData& dropped) {
   QStringList words = Words();
   const qsizetype before = words.size();
-  for (const QUrl& url : data.urls())
+  for (const QUrl& url : dropped.urls())
     if (url.isLocalFile()) words << url.toLocalFile();
   if (words.size() == before) return false;
   SetWords(words);

@@ -38,7 +38,7 @@ class SourceList : public QWidget {
   void SetWords(const QStringList& words);
   void AddWord(const QString& word);
   // Adds the local files among dropped data; false where it holds none.
-  bool AddDroppedFiles(const QMimeData& data);
+  bool AddDroppedFiles(const QMimeData& dropped);
   int Count() const { return static_cast<int>(lines_.size()); }
 
   // Shows why the line's word could not be read, or nothing for an empty text.
