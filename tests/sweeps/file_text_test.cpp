@@ -3,8 +3,6 @@
 // would give, naming the line where it stopped.
 #include "sweeps/file_text.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -14,6 +12,7 @@
 
 #include "sweeps/emission_files.h"
 #include "sweeps/touchstone.h"
+#include "tests/sweeps/written_files.h"
 
 namespace ombrix::sweeps {
 namespace {
@@ -22,23 +21,7 @@ const std::string kLongLineReason =
     "a line longer than " + std::to_string(kLongestFileLine) + " bytes";
 const std::string kNulReason = "a NUL byte, which no text has";
 
-class FileTextTest : public testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/ombrix-file-text-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    directory_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(directory_); }
-
-  std::string Write(const std::string& name, const std::string& text) const {
-    const std::filesystem::path path = directory_ / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
-  }
-
-  std::filesystem::path directory_;
-};
+using FileTextTest = WrittenFilesTest;
 
 TEST_F(FileTextTest, RefusesTheFirstNulByteOrOverlongLineAtItsLine) {
   const std::string longest(kLongestFileLine, '1');

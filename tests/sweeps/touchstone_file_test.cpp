@@ -1,7 +1,5 @@
 // Reading a Touchstone file from disk: the port count from its name, and the files that
 // cannot be opened or read.
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -11,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "sweeps/touchstone.h"
+#include "tests/sweeps/written_files.h"
 
 namespace ombrix::sweeps {
 namespace {
@@ -36,25 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"a.ts", std::nullopt}, NameCase{"s2p", std::nullopt},
                     NameCase{"a.s2p/b", std::nullopt}));
 
-class TouchstoneFile : public testing::Test {
- protected:
-  void SetUp() override {
-    directory_ =
-        std::filesystem::temp_directory_path() /
-        ("ombrix_sweeps_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(directory_);
-  }
-  void TearDown() override { std::filesystem::remove_all(directory_); }
-
-  std::string Write(const std::string& name, const std::string& text) const {
-    const std::filesystem::path path = directory_ / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
-  }
-
-  std::filesystem::path directory_;
-};
+using TouchstoneFile = WrittenFilesTest;
 
 TEST_F(TouchstoneFile, TakesThePortCountFromTheName) {
   const std::string path = Write("amp.S2P", "# MHz S RI\n1 1 0 2 0 3 0 4 0\n");
