@@ -49,7 +49,8 @@ struct Page {
 
   explicit Page(int frequencies = kFrequencies) {
     tool.SetDigits(ombrix::toolbox::ToolPage::kDefaultDigits);
-    tool.OpenFile(WriteTwoPort(folder, frequencies, 10.0 / (frequencies - 1)));
+    tool.OpenFiles({WriteTwoPort(folder, frequencies, 10.0 / (frequencies - 1))});
+    tool.FileList().Reading().WaitUntilIdle();
     Drawn();
   }
   void Drawn() {
@@ -89,7 +90,8 @@ void BM_OpenMillionPoints(benchmark::State& state) {
   for (auto _ : state) {
     ombrix::toolbox::SparamTool tool;
     tool.SetDigits(ombrix::toolbox::ToolPage::kDefaultDigits);
-    tool.OpenFile(path);
+    tool.OpenFiles({path});
+    tool.FileList().Reading().WaitUntilIdle();
     tool.TraceMaking().WaitUntilIdle();
     QImage image{1600, 900, QImage::Format_ARGB32_Premultiplied};
     QPainter painter(&image);

@@ -24,8 +24,10 @@ int main(int argc, char* argv[]) {
   if (argc > 1) {
     auto& page =
         static_cast<ombrix::toolbox::SparamTool&>(window.Page(ombrix::toolbox::kSparamTool));
+    QStringList paths;
     for (int k = 1; k < argc; ++k)
-      page.OpenFile(ombrix::toolbox::PathOfSystemName(QByteArray(argv[k])));
+      paths << ombrix::toolbox::PathOfSystemName(QByteArray(argv[k]));
+    page.OpenFiles(paths);
     window.ChooseTool(ombrix::toolbox::kSparamTool);
   }
   window.show();

@@ -27,7 +27,12 @@ void NetworkFile::ShowParameters(const std::vector<sweeps::Parameter>& shown) {
 
 QString NetworkFile::Note() const {
   QStringList note;
-  if (readAgain) note << QCoreApplication::translate("SparamTool", "changed on disk, read again");
+  if (reading)
+    note << (readAgain
+                 ? QCoreApplication::translate("SparamTool", "changed on disk, reading again…")
+                 : QCoreApplication::translate("SparamTool", "reading…"));
+  else if (readAgain)
+    note << QCoreApplication::translate("SparamTool", "changed on disk, read again");
   if (!problem.isEmpty()) note << problem;
   return note.join('\n');
 }
@@ -51,11 +56,8 @@ NetworkFile ReadNetworkFile(const QString& path) {
   return file;
 }
 
-bool ReadAgainIfChanged(NetworkFile& file) {
-  if (StampOf(SystemPath(file.path)) == file.stamp) return false;
-  file = ReadNetworkFile(file.path);
-  file.readAgain = true;
-  return true;
+bool ChangedOnDisk(const NetworkFile& file) {
+  return StampOf(SystemPath(file.path)) != file.stamp;
 }
 
 }  // namespace ombrix::toolbox

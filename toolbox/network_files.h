@@ -1,5 +1,5 @@
-// The Touchstone files open on the S-parameter page: each read when opened and again when it
-// has changed on disk (file_stamp.h), with the reader's reason where it cannot be
+// A Touchstone file open on the S-parameter page: read when opened and again when it has
+// changed on disk (file_stamp.h), with the reader's reason where it cannot be
 // ("amp.s2p:7: expected 9 numbers, found 8"), and the sweep of those shown parameters that
 // the file has. A FIFO or a device is refused unread.
 //
@@ -23,12 +23,15 @@ struct NetworkFile {
   QString problem;                                  // why not: "FILE:LINE: reason"
   FileStamp stamp;                                  // the file's when it was read
   bool readAgain = false;                           // since it changed on disk
+  bool reading = false;                             // waits for a read under way
+  int serial = 0;                                   // names the latest read asked for
   // Over the shown parameters the file has, at the file's references; none where it has
   // none of them.
   std::shared_ptr<const sweeps::SparameterSweep> sweep;
 
   QString Name() const;  // without its folder
-  // What to say under its name: that it was read again, and why it cannot be read.
+  // What to say under its name: that it is being read or was read again, and why it cannot
+  // be read.
   QString Note() const;
   int Ports() const { return data ? data->ports : 0; }
   // Evaluates the sweep of those of `shown` that the file has.
@@ -37,8 +40,7 @@ struct NetworkFile {
 
 // Reads the file with its port count from its .sNp name.
 NetworkFile ReadNetworkFile(const QString& path);
-// Reads the file again where its stamp has changed since it was read (its parameters are then
-// to be shown again); whether it did.
-bool ReadAgainIfChanged(NetworkFile& file);
+// Whether the file's stamp has changed since it was read: it is to be read again.
+bool ChangedOnDisk(const NetworkFile& file);
 
 }  // namespace ombrix::toolbox

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMimeData>
@@ -42,10 +41,6 @@ constexpr std::array kChartQuantities{sweeps::Quantity::kDecibels, sweeps::Quant
                                       sweeps::Quantity::kVswr, sweeps::Quantity::kGroupDelay};
 constexpr std::array kChartAxisTitles{"|S| [dB]", "angle [deg]", "VSWR", "group delay [s]"};
 
-// The files' colours, told apart also by those who confuse red and green.
-const std::array kFileColours{QColor(0, 80, 200),  QColor(215, 115, 0),   QColor(0, 135, 60),
-                              QColor(150, 0, 160), QColor(100, 100, 100), QColor(0, 145, 165)};
-
 QString Text(const std::string& text) {
   return QString::fromStdString(text);
 }
@@ -60,10 +55,6 @@ void ShowFailure(const QString& text) {
                                          toolkit::Message::Button::Ok});
 }
 
-QColor FileColour(std::size_t index) {
-  return kFileColours[index % kFileColours.size()];
-}
-
 }  // namespace
 
 SparamTool::SparamTool()
@@ -75,7 +66,7 @@ SparamTool::SparamTool()
       open_(new QPushButton(tr("&Open…"), this)),
       recentButton_(new QToolButton(this)),
       exportCsv_(new QPushButton(tr("Export csv…"), this)),
-      fileBox_(new QWidget(this)),
+      files_(new NetworkFileList(this)),
       picker_(new ParameterPicker(this)),
       summary_(new QLabel(this)),
       plot_(new SweepChart(this)),
@@ -101,10 +92,8 @@ SparamTool::SparamTool()
   buttonRow->addWidget(exportCsv_);
   buttonRow->addStretch();
   AddBlock(buttons);
-  fileBox_->setAccessibleName(tr("Open files"));
-  new QVBoxLayout(fileBox_);
-  fileBox_->layout()->setContentsMargins(0, 0, 0, 0);
-  AddBlock(fileBox_);
+  files_->SetChangeListener([this] { FilesChanged(); });
+  AddBlock(files_);
   picker_->SetChangeListener([this] { ParametersChanged(); });
   AddBlock(picker_);
 
@@ -141,32 +130,28 @@ SparamTool::SparamTool()
   });
 
   SetResults({});
-  ShowFiles();
   ShowParameterBoxes();
   ShowRecentFiles();
 }
 
-void SparamTool::OpenFile(const QString& path) {
-  files_.push_back(ReadNetworkFile(path));
-  files_.back().ShowParameters(ShownParameters());
-  recent_.removeAll(path);
-  recent_.prepend(path);
+void SparamTool::OpenFiles(const QStringList& paths) {
+  for (const QString& path : paths) {
+    recent_.removeAll(path);
+    recent_.prepend(path);
+  }
   while (recent_.size() > kRecentCount)
     recent_.removeLast();
   ShowRecentFiles();
-  ShowFiles();
-  ShowParameterBoxes();
-  ParametersChanged();
-  EntryLine& marker = Entry(kMarkerKey);
-  if (!MarkerFrequency() && MarkerFile() != nullptr)
-    marker.Field()->setText(FrequencyText(MarkerFile()->data->frequencies.front()));
+  files_->Open(paths);
+  FocusOrderChanged();
 }
 
-void SparamTool::CloseFile(int index) {
-  files_.erase(files_.begin() + index);
-  ShowFiles();
+void SparamTool::FilesChanged() {
   ShowParameterBoxes();
   ParametersChanged();
+  if (!MarkerFrequency() && MarkerFile() != nullptr)
+    Entry(kMarkerKey).Field()->setText(FrequencyText(MarkerFile()->data->frequencies.front()));
+  FocusOrderChanged();
 }
 
 QCheckBox* SparamTool::ParameterBox(const QString& name) const {
@@ -174,9 +159,7 @@ QCheckBox* SparamTool::ParameterBox(const QString& name) const {
 }
 
 std::vector<sweeps::Parameter> SparamTool::ShownParameters() const {
-  int ports = 2;
-  for (const NetworkFile& file : files_)
-    ports = std::max(ports, file.Ports());
+  const int ports = files_->Ports();
   std::vector<sweeps::Parameter> shown;
   const QStringList checked = picker_->Checked();
   for (int to = 0; to < ports; ++to) {
@@ -189,7 +172,7 @@ std::vector<sweeps::Parameter> SparamTool::ShownParameters() const {
 }
 
 const NetworkFile* SparamTool::MarkerFile() const {
-  for (const NetworkFile& file : files_)
+  for (const NetworkFile& file : files_->Files())
     if (file.sweep) return &file;
   return nullptr;
 }
@@ -221,11 +204,15 @@ void SparamTool::StepMarker(int steps) {
 }
 
 void SparamTool::ArrangeResults() {
-  ReadChangedFiles();
+  if (files_->ReadChanged()) {
+    ++traceGeneration_;
+    files_->ShowParameters(ShownParameters());
+  }
+  const std::vector<NetworkFile>& files = files_->Files();
   std::vector<ResultName> rows;
   const auto shownFiles = std::count_if(
-      files_.begin(), files_.end(), [](const NetworkFile& file) { return file.sweep != nullptr; });
-  for (const NetworkFile& file : files_) {
+      files.begin(), files.end(), [](const NetworkFile& file) { return file.sweep != nullptr; });
+  for (const NetworkFile& file : files) {
     if (!file.sweep) continue;
     // Several files: each row says whose it is.
     const QString owner = shownFiles > 1 ? QStringLiteral(" (%1)").arg(file.Name()) : QString();
@@ -261,7 +248,7 @@ ActionOutcome SparamTool::Calculate(PageFields& fields) {
   int row = 0;
   sweeps::SweepPoint point;
   std::string text;
-  for (const NetworkFile& file : files_) {
+  for (const NetworkFile& file : files_->Files()) {
     if (!file.sweep) continue;
     file.sweep->Evaluate(sweeps::NearestFrequencyIndex(file.data->frequencies, *marker), point);
     fields.Result(row).SetText(PlainNumberText(point.frequency));
@@ -269,7 +256,7 @@ ActionOutcome SparamTool::Calculate(PageFields& fields) {
     const std::vector<sweeps::SweepColumn> columns = sweeps::SweepColumns(file.sweep->Parameters());
     for (std::size_t i = 0; i < columns.size(); ++i) {
       text.clear();
-      sweeps::AppendSweepCell(text, numbers, columns[i].quantity, point.values[i]);
+      sweeps::AppendSweepCell(text, numbers, columns[i].quantity, point, i);
       fields.Result(row).SetText(text);
       fields.ResultValue(row++, point.values[i]);
     }
@@ -291,7 +278,8 @@ void SparamTool::ShowExtras() {
     const std::vector<std::complex<double>>& points = smith_->Traces().at(k).points;
     // Traces of files since closed or read again wait for their own, which are under way.
     const std::size_t index = reflectionFiles_[k];
-    const NetworkFile* file = index < files_.size() ? &files_[index] : nullptr;
+    const std::vector<NetworkFile>& files = files_->Files();
+    const NetworkFile* file = index < files.size() ? &files[index] : nullptr;
     const bool current =
         file != nullptr && file->data && file->data->frequencies.size() == points.size();
     markers.push_back(
@@ -308,17 +296,17 @@ void SparamTool::ShowTraces() {
   request.quantity = kChartQuantities.at(chosen);
   request.valueAxisTitle = kChartAxisTitles.at(chosen);
   request.linearAxis = Choice(kAxisKey)->currentIndex() == 0;
-  for (std::size_t index = 0; index < files_.size(); ++index)
-    if (files_[index].sweep)
-      request.files.push_back(
-          {index, files_[index].Name(), files_[index].data, files_[index].sweep});
+  const std::vector<NetworkFile>& files = files_->Files();
+  for (std::size_t index = 0; index < files.size(); ++index)
+    if (files[index].sweep)
+      request.files.push_back({index, files[index].Name(), files[index].data, files[index].sweep});
   traces_->Run([this, request = std::move(request)] {
     auto traces = std::make_shared<SweepTraces>(MakeTraces(request));
     return [this, traces] {
       std::vector<SmithTrace> reflections;
       reflectionFiles_.clear();
       for (auto& [index, points] : traces->reflections) {
-        reflections.push_back({FileColour(index), std::move(points), std::nullopt});
+        reflections.push_back({NetworkFileColour(index), std::move(points), std::nullopt});
         reflectionFiles_.push_back(index);
       }
       smith_->SetTraces(std::move(reflections));
@@ -338,57 +326,15 @@ void SparamTool::ShowSummary(const ResultFormat& numbers) {
   }
   request.from = *from;
   request.to = *to;
-  for (const NetworkFile& file : files_)
+  for (const NetworkFile& file : files_->Files())
     if (file.sweep) request.files.push_back({file.Name(), file.data, file.sweep->Parameters()});
   summaries_->Run([this, request = std::move(request)] {
     return [this, text = BandSummaryText(request)] { summary_->setText(text); };
   });
 }
 
-void SparamTool::ShowFiles() {
-  QLayout* layout = fileBox_->layout();
-  while (QLayoutItem* item = layout->takeAt(0)) {
-    delete item->widget();
-    delete item;
-  }
-  problems_.clear();
-  for (std::size_t index = 0; index < files_.size(); ++index) {
-    const NetworkFile& file = files_[index];
-    auto* line = new QWidget(fileBox_);
-    auto* row = new QGridLayout(line);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* name = new QLabel(QStringLiteral("■ ") + file.Name(), line);
-    QPalette palette = name->palette();
-    palette.setColor(QPalette::WindowText, FileColour(index));
-    name->setPalette(palette);
-    name->setToolTip(file.path);
-    name->setAccessibleName(tr("File %1").arg(file.Name()));
-    auto* close = new QToolButton(line);
-    close->setText(tr("Close"));
-    close->setAccessibleName(tr("Close %1").arg(file.Name()));
-    connect(close, &QToolButton::clicked, this,
-            [this, index] { CloseFile(static_cast<int>(index)); });
-    auto* problem = new QLabel(file.Note(), line);
-    problem->setWordWrap(true);
-    problem->setAccessibleName(tr("Why %1 cannot be read").arg(file.Name()));
-    QPalette problemPalette = problem->palette();
-    problemPalette.setColor(QPalette::WindowText, kProblemTextColour);
-    problem->setPalette(problemPalette);
-    problem->setVisible(!problem->text().isEmpty());
-    row->addWidget(name, 0, 0);
-    row->addWidget(close, 0, 1);
-    row->addWidget(problem, 1, 0, 1, 2);
-    row->setColumnStretch(0, 1);
-    layout->addWidget(line);
-    problems_.push_back(problem);
-  }
-  FocusOrderChanged();
-}
-
 void SparamTool::ShowParameterBoxes() {
-  int ports = 2;
-  for (const NetworkFile& file : files_)
-    ports = std::max(ports, file.Ports());
+  const int ports = files_->Ports();
   if (ports == picker_->Ports()) return;
   picker_->SetPorts(ports);
   FocusOrderChanged();
@@ -398,36 +344,20 @@ void SparamTool::ShowRecentFiles() {
   QMenu* menu = recentButton_->menu();
   menu->clear();
   for (const QString& path : recent_)
-    menu->addAction(path, this, [this, path] { OpenFile(path); });
+    menu->addAction(path, this, [this, path] { OpenFiles({path}); });
   recentButton_->setEnabled(!recent_.isEmpty());
-}
-
-void SparamTool::ReadChangedFiles() {
-  bool changed = false;
-  for (NetworkFile& file : files_)
-    changed = ReadAgainIfChanged(file) || changed;
-  if (!changed) return;
-  ++traceGeneration_;
-  ShowParameterBoxes();
-  const std::vector<sweeps::Parameter> shown = ShownParameters();
-  for (NetworkFile& file : files_)
-    file.ShowParameters(shown);
-  ShowFiles();
 }
 
 void SparamTool::ParametersChanged() {
   ++traceGeneration_;
-  const std::vector<sweeps::Parameter> shown = ShownParameters();
-  for (NetworkFile& file : files_)
-    file.ShowParameters(shown);
+  files_->ShowParameters(ShownParameters());
   Recalculate();
 }
 
 void SparamTool::OpenAsked() {
   const QStringList paths = QFileDialog::getOpenFileNames(
       this, tr("Open Touchstone files"), {}, tr("Touchstone files (*.s*p *.S*P);;All files (*)"));
-  for (const QString& path : paths)
-    OpenFile(path);
+  OpenFiles(paths);
 }
 
 void SparamTool::dragEnterEvent(QDragEnterEvent* event) {
@@ -437,8 +367,10 @@ void SparamTool::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void SparamTool::dropEvent(QDropEvent* event) {
+  QStringList paths;
   for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) OpenFile(url.toLocalFile());
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  OpenFiles(paths);
   event->acceptProposedAction();
 }
 
@@ -509,7 +441,7 @@ void SparamTool::RestoreFrom(const QSettings& settings) {
 
 std::vector<QWidget*> SparamTool::FocusOrder() const {
   std::vector<QWidget*> order{open_, recentButton_, exportCsv_};
-  for (QToolButton* close : fileBox_->findChildren<QToolButton*>())
+  for (QWidget* close : files_->FocusOrder())
     order.push_back(close);
   for (QWidget* widget : picker_->FocusOrder())
     order.push_back(widget);

@@ -25,7 +25,7 @@
 #include "sweeps/sparameter_sweep.h"
 #include "toolbox/background_runner.h"
 #include "toolbox/band_summary.h"
-#include "toolbox/network_files.h"
+#include "toolbox/network_file_list.h"
 #include "toolbox/parameter_picker.h"
 #include "toolbox/smith_chart.h"
 #include "toolbox/sweep_chart.h"
@@ -40,13 +40,13 @@ class SparamTool : public ToolPage {
 
   SparamTool();
 
-  // Reads the file and shows it over those open; one that cannot be read says why under its
-  // line. Either way it becomes the first of the recent files.
-  void OpenFile(const QString& path);
-  void CloseFile(int index);
-  const std::vector<NetworkFile>& Files() const { return files_; }
+  // Shows the files over those open once read, off the interface thread; one that cannot be
+  // read says why under its line. Either way each becomes the first of the recent files.
+  void OpenFiles(const QStringList& paths);
+  const std::vector<NetworkFile>& Files() const { return files_->Files(); }
+  NetworkFileList& FileList() const { return *files_; }
   // The line under the file's name that says why it cannot be read.
-  QLabel* FileProblem(int index) const { return problems_.at(static_cast<std::size_t>(index)); }
+  QLabel* FileProblem(int index) const { return files_->Note(static_cast<std::size_t>(index)); }
   QStringList RecentFiles() const { return recent_; }
 
   // The box of a parameter such as "S21", if the open files have its ports and few enough
@@ -94,25 +94,23 @@ class SparamTool : public ToolPage {
   void SaveChartAsked();
   // Draws the chosen quantity of every shown parameter of every file.
   void ShowTraces();
-  void ShowFiles();
+  // Shows the files as now read: the parameters they have, the marker at the first one's
+  // first frequency where none is set.
+  void FilesChanged();
   void ShowParameterBoxes();
   void ShowRecentFiles();
   void ParametersChanged();
-  // Reads again the files changed on disk since they were read, before an evaluation.
-  void ReadChangedFiles();
   // The first file that has a sweep: the one whose frequencies the marker takes.
   const NetworkFile* MarkerFile() const;
   std::optional<long double> TypedFrequency(const QString& key) const;
   void ShowSummary(const ResultFormat& numbers);
 
-  std::vector<NetworkFile> files_;
   QStringList recent_;
   std::vector<ResultName> rows_;
   QPushButton* open_;
   QToolButton* recentButton_;
   QPushButton* exportCsv_;
-  QWidget* fileBox_;
-  std::vector<QLabel*> problems_;
+  NetworkFileList* files_;
   ParameterPicker* picker_;
   QLabel* summary_;
   SweepChart* plot_;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "tests/toolbox/sparam_page_support.h"
 #include "tests/toolbox/toolbox_fixture.h"
 #include "toolbox/scan_tool.h"
 #include "toolbox/sparam_tool.h"
@@ -48,13 +49,6 @@ class FilePagesTest : public ToolboxFixture {
                                  QFileDevice::FileModificationTime));
   }
 
-  static QString Shown(const SparamTool& page, const QString& name) {
-    const ResultTable& results = page.Results();
-    for (int row = 0; row < results.RowCount(); ++row)
-      if (results.Name(row).quantity == name) return results.Number(row);
-    return QStringLiteral("(no row)");
-  }
-
   QTemporaryDir files_;
 };
 
@@ -80,17 +74,22 @@ TEST_F(FilePagesTest, StartsWithAFifoAndAMissingFileInTheSavedScans) {
 TEST_F(FilePagesTest, ReadsATouchstoneFileAgainWhenItChangesOnDisk) {
   SparamTool& page = Sparam();
   const QString file = Write(QStringLiteral("amp.s2p"), kHalfMatched);
-  page.OpenFile(file);
+  Opened(page, file);
   EXPECT_EQ(Shown(page, "S11 VSWR"), "3.000");
 
   Write(file.toStdString(), kBetterMatched);
   Later(file);
   Type(page, "marker", "1 GHz");
+  // Read again off the interface thread: meanwhile the old values are gone, not shown.
+  EXPECT_EQ(Shown(page, "S11 VSWR"), "(no row)");
+  EXPECT_EQ(page.FileProblem(0)->text(), "changed on disk, reading again…");
+  page.FileList().Reading().WaitUntilIdle();
   EXPECT_EQ(Shown(page, "S11 VSWR"), "1.500");
   EXPECT_EQ(page.FileProblem(0)->text(), "changed on disk, read again");
 
   ASSERT_TRUE(QFile::remove(file));
   Type(page, "marker", "2 GHz");
+  page.FileList().Reading().WaitUntilIdle();
   EXPECT_EQ(Shown(page, "S11 VSWR"), "(no row)");
   EXPECT_TRUE(page.FileProblem(0)->text().startsWith("changed on disk, read again\n" + file + ": "))
       << page.FileProblem(0)->text().toStdString();
@@ -100,7 +99,7 @@ TEST_F(FilePagesTest, RefusesAFifoOpenedAsATouchstoneFile) {
   SparamTool& page = Sparam();
   const QString fifo = files_.filePath("amp.s2p");
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  page.OpenFile(fifo);  // waits for a writer forever where it is read
+  Opened(page, fifo);  // waits for a writer forever where it is read
   EXPECT_EQ(page.FileProblem(0)->text(), fifo + ": not a regular file (a FIFO or a device)");
 }
 
@@ -109,7 +108,7 @@ TEST_F(FilePagesTest, OpensACommandLineFileWhoseNameIsNotUtf8) {
   const std::string bytes = files_.filePath("amp").toStdString() + "\xe9.s2p";
   Write(bytes, kHalfMatched);
   SparamTool& page = Sparam();
-  page.OpenFile(PathOfSystemName(QByteArray::fromStdString(bytes)));
+  Opened(page, PathOfSystemName(QByteArray::fromStdString(bytes)));
   EXPECT_EQ(page.FileProblem(0)->text(), QString());
   EXPECT_EQ(Shown(page, "S11 VSWR"), "3.000");
   std::remove(bytes.c_str());  // which QTemporaryDir, naming files by Qt's text, cannot
@@ -136,7 +135,7 @@ TEST_F(FilePagesTest, PicksAmongTheParametersOfManyPortsWithinTheScreen) {
   constexpr int kPorts = 99;
   constexpr int kScreenWidth = 1920;
   SparamTool& page = Sparam();
-  page.OpenFile(Write(QStringLiteral("switch.s99p"), ManyPorts(kPorts)));
+  Opened(page, Write(QStringLiteral("switch.s99p"), ManyPorts(kPorts)));
   ASSERT_EQ(page.FileProblem(0)->text(), QString());
   // The page as the window's scroll area lays it out, once the controls just made are shown:
   // no narrower than its widest part.

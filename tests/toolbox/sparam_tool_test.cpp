@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/toolbox/sparam_page_support.h"
 #include "tests/toolbox/toolbox_fixture.h"
 #include "toolbox/tools.h"
 #include "toolbox/unit_symbols.h"
@@ -41,12 +42,6 @@ constexpr char kPad[] =
 class SparamToolTest : public ToolboxFixture {
  protected:
   SparamTool& Page() { return static_cast<SparamTool&>(ChooseTool(kSparamTool)); }
-  // The page once its charts' traces, made off the interface thread, are drawn.
-  static SparamTool& Drawn(SparamTool& page) {
-    page.TraceMaking().WaitUntilIdle();
-    return page;
-  }
-
   QString Write(const QString& name, const char* text) {
     const QString path = files_.filePath(name);
     QFile file(path);
@@ -55,20 +50,12 @@ class SparamToolTest : public ToolboxFixture {
     return path;
   }
 
-  // The number shown in the row named `name`, or "(no row)".
-  static QString Shown(const SparamTool& page, const QString& name) {
-    const ResultTable& results = page.Results();
-    for (int row = 0; row < results.RowCount(); ++row)
-      if (results.Name(row).quantity == name) return results.Number(row);
-    return QStringLiteral("(no row)");
-  }
-
   QTemporaryDir files_;
 };
 
 TEST_F(SparamToolTest, ShowsEveryQuantityAtTheMarker) {
   SparamTool& page = Page();
-  page.OpenFile(Write("amp.s2p", kAmplifier));
+  Opened(page, Write("amp.s2p", kAmplifier));
   EXPECT_EQ(page.Entry("marker").Text(), "1000000000 Hz");
   const struct {
     const char* row;
@@ -104,7 +91,7 @@ TEST_F(SparamToolTest, ShowsEveryQuantityAtTheMarker) {
 
 TEST_F(SparamToolTest, ShowsOnlyTheChosenParameters) {
   SparamTool& page = Page();
-  page.OpenFile(Write("amp.s2p", kAmplifier));
+  Opened(page, Write("amp.s2p", kAmplifier));
   page.ParameterBox("S11")->setChecked(false);
   page.ParameterBox("S12")->setChecked(false);
   page.ParameterBox("S22")->setChecked(false);
@@ -115,7 +102,7 @@ TEST_F(SparamToolTest, ShowsOnlyTheChosenParameters) {
 
 TEST_F(SparamToolTest, MovesTheMarkerByTheArrowKeysAndTheMouseOnTheChart) {
   SparamTool& page = Page();
-  page.OpenFile(Write("amp.s2p", kAmplifier));
+  Opened(page, Write("amp.s2p", kAmplifier));
   SweepChart& chart = page.Plot();
   chart.setFocus();
   QTest::keyClick(&chart, Qt::Key_Right);
@@ -147,22 +134,32 @@ TEST_F(SparamToolTest, MovesTheMarkerByTheArrowKeysAndTheMouseOnTheChart) {
 TEST_F(SparamToolTest, SaysWhyAFileCannotBeReadAndKeepsTheOthers) {
   SparamTool& page = Page();
   const QString bad = Write("bad.s2p", "# GHz S MA R 50\n1 0.5 0 0.7 0 0.7 0 0.1 0\n2 0.2 x\n");
-  page.OpenFile(bad);
-  page.OpenFile(Write("amp.s2p", kAmplifier));
+  Opened(page, bad);
+  Opened(page, Write("amp.s2p", kAmplifier));
   ASSERT_EQ(page.Files().size(), 2u);
   EXPECT_TRUE(page.FileProblem(0)->text().startsWith(bad + ":3: "))
       << page.FileProblem(0)->text().toStdString();
   EXPECT_TRUE(page.FileProblem(1)->text().isEmpty());
   EXPECT_EQ(Shown(page, "S11 VSWR"), "3.000");
 
-  page.OpenFile(files_.filePath("missing.s2p"));
+  Opened(page, files_.filePath("missing.s2p"));
   EXPECT_TRUE(page.FileProblem(2)->text().startsWith(files_.filePath("missing.s2p") + ": "));
+}
+
+// Z = −50 Ω at 50 Ω has no S: (Z − R) / (Z + R) divides by 0. At 2 MHz Z = 50 Ω, S = 0.
+TEST_F(SparamToolTest, LeavesEmptyTheQuantitiesOfAPointWithoutS) {
+  SparamTool& page = Page();
+  Opened(page, Write("negative.s1p", "# MHz Z RI R 50\n1 -1 0\n2 1 0\n"));
+  for (const char* row : {"S11 VSWR", "S11 return loss [dB]", "S11 R [ohm]"})
+    EXPECT_EQ(Shown(page, row), "") << row;  // "INF" would read as a value
+  Type(page, "marker", "2 MHz");
+  EXPECT_EQ(Shown(page, "S11 VSWR"), "1.000");
 }
 
 TEST_F(SparamToolTest, OverlaysFilesEachInRowsOfItsOwn) {
   SparamTool& page = Page();
-  page.OpenFile(Write("amp.s2p", kAmplifier));
-  page.OpenFile(Write("pad.s2p", kPad));
+  Opened(page, Write("amp.s2p", kAmplifier));
+  Opened(page, Write("pad.s2p", kPad));
   Type(page, "marker", "2 GHz");
   EXPECT_EQ(Shown(page, "S11 VSWR (amp.s2p)"), "1.500");
   EXPECT_EQ(Shown(page, "S21 [dB] (pad.s2p)"), "-6.021");
@@ -174,7 +171,7 @@ TEST_F(SparamToolTest, OverlaysFilesEachInRowsOfItsOwn) {
   EXPECT_EQ(traces,
             (std::vector<std::string>{"amp.s2p S11", "amp.s2p S12", "amp.s2p S21", "amp.s2p S22",
                                       "pad.s2p S11", "pad.s2p S12", "pad.s2p S21", "pad.s2p S22"}));
-  page.CloseFile(0);
+  page.FileList().Close(0);
   EXPECT_EQ(Shown(page, "S21 [dB]"), "-6.021");
   EXPECT_EQ(Drawn(page).Plot().Chart().lines.size(), 4u);
 }
@@ -182,9 +179,9 @@ TEST_F(SparamToolTest, OverlaysFilesEachInRowsOfItsOwn) {
 TEST_F(SparamToolTest, RemembersTheRecentFiles) {
   const QString amp = Write("amp.s2p", kAmplifier);
   const QString pad = Write("pad.s2p", kPad);
-  Page().OpenFile(amp);
-  Page().OpenFile(pad);
-  Page().OpenFile(amp);
+  Opened(Page(), amp);
+  Opened(Page(), pad);
+  Opened(Page(), amp);
   window_->SaveSettings();
   Open();
   EXPECT_EQ(Page().RecentFiles(), QStringList({amp, pad}));
@@ -193,7 +190,7 @@ TEST_F(SparamToolTest, RemembersTheRecentFiles) {
 
 TEST_F(SparamToolTest, ExportsTheTableAsTheCommandLineWritesIt) {
   SparamTool& page = Page();
-  page.OpenFile(Write("pad.s2p", kPad));
+  Opened(page, Write("pad.s2p", kPad));
   page.ParameterBox("S11")->setChecked(false);
   page.ParameterBox("S12")->setChecked(false);
   page.ParameterBox("S22")->setChecked(false);
@@ -210,7 +207,7 @@ TEST_F(SparamToolTest, ExportsTheTableAsTheCommandLineWritesIt) {
 // S11 runs 0.5∠0, 0.2∠0, 0.2∠0 and S22 stays at 0.1∠0; the marker's point follows it.
 TEST_F(SparamToolTest, DrawsEachReflectionOnTheSmithChart) {
   SparamTool& page = Page();
-  page.OpenFile(Write("amp.s2p", kAmplifier));
+  Opened(page, Write("amp.s2p", kAmplifier));
   const std::vector<SmithTrace>& traces = Drawn(page).Smith().Traces();
   ASSERT_EQ(traces.size(), 2u);
   EXPECT_EQ(traces[0].points, (std::vector<std::complex<double>>{{0.5, 0}, {0.2, 0}, {0.2, 0}}));
@@ -222,7 +219,7 @@ TEST_F(SparamToolTest, DrawsEachReflectionOnTheSmithChart) {
 
 TEST_F(SparamToolTest, SavesTheChartAsSvgAndPng) {
   SparamTool& page = Page();
-  page.OpenFile(Write("amp.s2p", kAmplifier));
+  Opened(page, Write("amp.s2p", kAmplifier));
   Drawn(page);
   EXPECT_EQ(page.SaveChart(files_.filePath("chart.svg")), std::nullopt);
   EXPECT_EQ(page.SaveChart(files_.filePath("chart.png")), std::nullopt);
@@ -235,7 +232,7 @@ TEST_F(SparamToolTest, SavesTheChartAsSvgAndPng) {
 
 TEST_F(SparamToolTest, GivesEveryValueToAScreenReader) {
   SparamTool& page = Page();
-  page.OpenFile(Write("amp.s2p", kAmplifier));
+  Opened(page, Write("amp.s2p", kAmplifier));
   const ResultTable& results = page.Results();
   QStringList expected;
   for (int row = 0; row < results.RowCount(); ++row) {
@@ -257,7 +254,7 @@ TEST_F(SparamToolTest, GivesEveryValueToAScreenReader) {
 // S11's VSWR is 3 at 1 GHz and 1.5 above: the band's largest, where it is found.
 TEST_F(SparamToolTest, SummarisesTheBandTypedIn) {
   SparamTool& page = Page();
-  page.OpenFile(Write("amp.s2p", kAmplifier));
+  Opened(page, Write("amp.s2p", kAmplifier));
   const auto summary = [&page] {
     page.Summarising().WaitUntilIdle();
     return page.SummaryText()->text();
