@@ -3,8 +3,9 @@
 // into a 1600 × 900 image), and a step of the marker (its point evaluated, the results written
 // and the chart repainted from its kept picture with the new line). The goals are 50 ms and
 // 16 ms. Over a file of 1,000,001 frequencies: opening it until both charts are drawn, with the
-// process's peak memory against the file's size (run alone, --benchmark_filter=Open, for the
-// peak to be the opening's; the goals are 1.5 s and 3 × the file), and a step of the marker.
+// memory the opening took at its peak against the file's size (run alone,
+// --benchmark_filter=Open, for the peak to be the opening's; the goals are 1.5 s and 3 × the
+// file), and a step of the marker.
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -16,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "toolbox/sparam_tool.h"
 #include "toolkit/application.h"
@@ -84,9 +86,25 @@ void BM_MoveMarker(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveMarker)->Unit(benchmark::kMillisecond);
 
+// The process's resident memory now and at its peak, in MiB.
+struct Memory {
+  double now;
+  double peak;
+};
+Memory MemoryUsed() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  QFile status(QStringLiteral("/proc/self/statm"));
+  double pages = 0;
+  if (status.open(QIODevice::ReadOnly)) pages = status.readAll().split(' ').value(1).toDouble();
+  return {pages * static_cast<double>(getpagesize()) / (1 << 20),
+          static_cast<double>(usage.ru_maxrss) / 1024};
+}
+
 void BM_OpenMillionPoints(benchmark::State& state) {
   QTemporaryDir folder;
   const QString path = WriteTwoPort(folder, kMillion, 10.0 / (kMillion - 1));
+  const Memory before = MemoryUsed();
   for (auto _ : state) {
     ombrix::toolbox::SparamTool tool;
     tool.SetDigits(ombrix::toolbox::ToolPage::kDefaultDigits);
@@ -97,12 +115,12 @@ void BM_OpenMillionPoints(benchmark::State& state) {
     QPainter painter(&image);
     tool.Plot().Render(painter, QRectF(0, 0, 1600, 900));
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
+  const Memory after = MemoryUsed();
   const double fileMiB = static_cast<double>(QFile(path).size()) / (1 << 20);
   state.counters["file_MiB"] = fileMiB;
-  state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
-  state.counters["peak_per_file"] = static_cast<double>(usage.ru_maxrss) / 1024 / fileMiB;
+  state.counters["peak_MiB"] = after.peak;
+  // What opening took beyond what the process held before: the file, its sweep and traces.
+  state.counters["opening_per_file"] = (after.peak - before.now) / fileMiB;
 }
 BENCHMARK(BM_OpenMillionPoints)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -55,7 +55,10 @@ class SmithChart : public QWidget {
 
   QSize sizeHint() const override { return {360, 360}; }
   QSize minimumSizeHint() const override { return {220, 220}; }
-  bool hasHeightForWidth() const override { return true; }
+  // Square by default, as high as it is wide in a column of its own; a page that sets its
+  // height otherwise, in a row beside other parts, turns that off: the circle fits either way.
+  void SetSquare(bool square) { square_ = square; }
+  bool hasHeightForWidth() const override { return square_; }
   int heightForWidth(int width) const override { return width; }
 
  protected:
@@ -65,6 +68,7 @@ class SmithChart : public QWidget {
   std::optional<std::complex<double>> gamma_;
   bool phaseKnown_ = true;
   std::vector<SmithTrace> traces_;
+  bool square_ = true;
 };
 
 }  // namespace ombrix::toolbox

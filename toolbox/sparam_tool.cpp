@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSvgGenerator>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -32,6 +34,9 @@ const QString kShowsKey = QStringLiteral("shows");
 const QString kAxisKey = QStringLiteral("axis");
 const QString kRecentKey = QStringLiteral("recent");
 const QString kParametersKey = QStringLiteral("parameters");
+
+// The charts' column against the controls' 3 parts.
+constexpr int kChartsStretch = 7;
 
 constexpr QSize kSvgSize(800, 450);
 constexpr QSize kPngSize(1600, 900);
@@ -71,10 +76,21 @@ SparamTool::SparamTool()
       summary_(new QLabel(this)),
       plot_(new SweepChart(this)),
       smith_(new SmithChart(this)),
+      resultView_(new QScrollArea(this)),
       saveChart_(new QPushButton(tr("Save chart…"), this)),
       traces_(std::make_unique<BackgroundRunner>(this)),
       summaries_(std::make_unique<BackgroundRunner>(this)) {
   setAcceptDrops(true);
+  CreateFileControls();
+  CreateEntries();
+  CreateCharts();
+  ShowParameterBoxes();
+  ShowRecentFiles();
+}
+
+// Left of the charts, under the entries: the file buttons, the open files, the parameters to
+// show and the band summary.
+void SparamTool::CreateFileControls() {
   open_->setAccessibleName(tr("Open a Touchstone file"));
   recentButton_->setText(tr("Recent"));
   recentButton_->setAccessibleName(tr("Recent files"));
@@ -83,7 +99,6 @@ SparamTool::SparamTool()
   exportCsv_->setAccessibleName(tr("Export the first file's table as csv"));
   connect(open_, &QPushButton::clicked, this, &SparamTool::OpenAsked);
   connect(exportCsv_, &QPushButton::clicked, this, &SparamTool::ExportCsvAsked);
-
   auto* buttons = new QWidget(this);
   auto* buttonRow = new QHBoxLayout(buttons);
   buttonRow->setContentsMargins(0, 0, 0, 0);
@@ -96,28 +111,51 @@ SparamTool::SparamTool()
   AddBlock(files_);
   picker_->SetChangeListener([this] { ParametersChanged(); });
   AddBlock(picker_);
+  summary_->setAccessibleName(tr("Band summary"));
+  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  summary_->setTextFormat(Qt::PlainText);
+  summary_->setWordWrap(true);
+  AddBlock(summary_);
+}
 
+void SparamTool::CreateEntries() {
   AddChoice(kShowsKey, tr("Chart shows"),
             {tr("|S| in dB"), tr("Angle"), tr("VSWR"), tr("Group delay")}, 0);
   AddChoice(kAxisKey, tr("Frequency axis"), {tr("Linear"), tr("Logarithmic")}, 0);
   AddEntry({kMarkerKey, tr("Marker frequency"), {}, {}});
   AddEntry({kBandFromKey, tr("Summary from"), {}, {}});
   AddEntry({kBandToKey, tr("Summary to"), {}, {}});
-  summary_->setAccessibleName(tr("Band summary"));
-  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  summary_->setTextFormat(Qt::PlainText);
-  AddBlock(summary_);
+}
+
+// Beside the controls, taking most of the page: the chart over the Smith chart and the
+// marker's results, which stay in view as the marker moves.
+void SparamTool::CreateCharts() {
   saveChart_->setAccessibleName(tr("Save the chart as SVG or PNG"));
   connect(saveChart_, &QPushButton::clicked, this, &SparamTool::SaveChartAsked);
+  auto* results = new QWidget;
+  auto* resultSlot = new QVBoxLayout(results);
+  resultSlot->setContentsMargins(0, 0, 0, 0);
+  resultView_->setWidgetResizable(true);
+  resultView_->setFrameShape(QFrame::NoFrame);
+  resultView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  resultView_->setWidget(results);
+  smith_->SetSquare(false);
+  auto* lower = new QHBoxLayout;
+  lower->addWidget(smith_, 1);
+  lower->addWidget(resultView_, 2);
   auto* chartBlock = new QWidget(this);
+  // As high as the page has room for: the window's scroll area, which sizes the page by its
+  // preferred height for its width, scrolls only where the charts' least size does not fit.
+  chartBlock->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
   auto* chartColumn = new QVBoxLayout(chartBlock);
   chartColumn->setContentsMargins(0, 0, 0, 0);
-  auto* charts = new QHBoxLayout;
-  charts->addWidget(plot_, 3);
-  charts->addWidget(smith_, 2);
-  chartColumn->addLayout(charts, 1);
+  chartColumn->addWidget(plot_, 3);
+  chartColumn->addLayout(lower, 2);
   chartColumn->addWidget(saveChart_, 0, Qt::AlignRight);
-  AddBlock(chartBlock);
+  AddSideColumn(chartBlock, kChartsStretch);
+  SetResults({});
+  PlaceResultsIn(resultSlot);
+  resultSlot->addStretch();
   plot_->SetStepListener([this](int step) { StepMarker(step); });
   plot_->SetPickListener([this](double frequency) {
     if (const NetworkFile* file = MarkerFile()) {
@@ -128,10 +166,6 @@ SparamTool::SparamTool()
               FrequencyText(frequencies[sweeps::NearestFrequencyIndex(frequencies, frequency)]));
     }
   });
-
-  SetResults({});
-  ShowParameterBoxes();
-  ShowRecentFiles();
 }
 
 void SparamTool::OpenFiles(const QStringList& paths) {
@@ -227,6 +261,9 @@ void SparamTool::ArrangeResults() {
   if (same) return;
   rows_ = rows;
   SetResults(rows, 1);
+  // As wide as the rows, beside a scroll bar for a table higher than the room it has.
+  resultView_->setMinimumWidth(Results().minimumSizeHint().width() +
+                               resultView_->verticalScrollBar()->sizeHint().width());
 }
 
 ActionOutcome SparamTool::Calculate(PageFields& fields) {

@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStringList>
 #include <QToolButton>
@@ -89,6 +90,9 @@ class SparamTool : public ToolPage {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void CreateFileControls();
+  void CreateEntries();
+  void CreateCharts();
   void OpenAsked();
   void ExportCsvAsked();
   void SaveChartAsked();
@@ -115,6 +119,7 @@ class SparamTool : public ToolPage {
   QLabel* summary_;
   SweepChart* plot_;
   SmithChart* smith_;
+  QScrollArea* resultView_;  // the marker's results, beside the Smith chart
   // The file of each trace of the Smith chart, which keeps the points' Γ.
   std::vector<std::size_t> reflectionFiles_;
   QPushButton* saveChart_;

@@ -233,15 +233,25 @@ void ToolPage::AddSideColumn(QWidget* column, int stretch) {
 }
 
 void ToolPage::SetResults(const std::vector<ResultName>& rows, int columns) {
+  int place = -1;  // the old table's, or the end
   if (results_ != nullptr) {
+    place = resultsSlot_->indexOf(results_);
     resultsSlot_->removeWidget(results_);
     results_->hide();
     results_->deleteLater();  // once the events that may still name it are done
   }
   results_ = new ResultTable(rows, columns, this);
   results_->setAccessibleName(tr("Results"));
-  resultsSlot_->addWidget(results_);
+  resultsSlot_->insertWidget(place, results_);
   FocusOrderChanged();
+}
+
+void ToolPage::PlaceResultsIn(QBoxLayout* slot) {
+  if (results_ != nullptr) {
+    resultsSlot_->removeWidget(results_);
+    slot->addWidget(results_);
+  }
+  resultsSlot_ = slot;
 }
 
 void ToolPage::AddChart() {

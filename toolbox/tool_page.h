@@ -98,6 +98,9 @@ class ToolPage : public QWidget {
   void AddSideColumn(QWidget* column, int stretch);
   // Shows the result rows; rows shown before are replaced.
   void SetResults(const std::vector<ResultName>& rows, int columns = 1);
+  // Moves the results, and those SetResults shows from then on, into `slot`: for a page whose
+  // results belong beside its charts rather than under its entries.
+  void PlaceResultsIn(QBoxLayout* slot);
   void AddChart();
   // Runs Recalculate whenever the user edits `line`.
   void FollowEdits(EntryLine& line);
@@ -118,7 +121,7 @@ class ToolPage : public QWidget {
   QGridLayout* entryGrid_;
   int nextGridRow_ = 0;
   QVBoxLayout* blocks_;
-  QVBoxLayout* resultsSlot_;
+  QBoxLayout* resultsSlot_;
   QHBoxLayout* body_;
   std::vector<std::unique_ptr<EntryLine>> entries_;
   std::vector<ChoiceLine> choices_;

@@ -21,7 +21,7 @@ namespace {
 constexpr char kToolKey[] = "window/tool";
 constexpr char kDigitsKey[] = "window/digits";
 constexpr char kGeometryKey[] = "window/geometry";
-constexpr QSize kFirstRunSize(1100, 760);
+constexpr QSize kFirstRunSize(1440, 900);
 // Room for the list, the entries and a few results; the rest scrolls.
 constexpr QSize kMinimumSize(720, 480);
 // Ctrl+1 to Ctrl+9 choose the first nine tools.
@@ -114,7 +114,13 @@ ToolPage& ToolboxWindow::Page(int tool) {
 }
 
 void ToolboxWindow::ShowTool(int tool) {
-  stack_->setCurrentWidget(&Page(tool));
+  ToolPage& shown = Page(tool);
+  // The scroll area gives the stack the room the shown page needs, not the largest page's.
+  for (ToolPage* page : pages_)
+    if (page != nullptr)
+      page->setSizePolicy(page == &shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                          page == &shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+  stack_->setCurrentWidget(&shown);
 }
 
 void ToolboxWindow::SaveSettings() const {
