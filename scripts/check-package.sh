@@ -3,6 +3,8 @@
 # for the window and the toolbox, the installed desktop entry and AppStream metadata
 # validate and are named alike, the entry's icon is there, its command is found on PATH and
 # starts the program (offscreen), and the program's WM_CLASS is the entry's StartupWMClass;
+# the toolbox's entry, run as a file manager runs it, opens a Touchstone file on the
+# S-parameter page, and the installed MIME types name such files and list the toolbox for them;
 # the installed ombrix computes, finds its drawing module and draws an SVG with it (no
 # display), `man ombrix` shows its manual and its shell completions are where each shell
 # looks. Removes the package again at the end, also when a check fails. It
@@ -113,6 +115,113 @@ wm_class_matches_entry() {
   }
 }
 
+# entry_command_for_file ENTRY FILE: the command, one word a line, that a file manager runs to
+# open FILE with ENTRY: the Exec line's words with %f and %F replaced by the file's path, %u
+# and %U by its file: URL, and the other field codes dropped. The entries here quote nothing.
+entry_command_for_file() {
+  local words word
+  read -ra words <<<"$(entry_value "$1" Exec)"
+  for word in "${words[@]}"; do
+    case $word in
+      %f | %F) printf '%s\n' "$2" ;;
+      %u | %U) printf 'file://%s\n' "$2" ;;
+      %?) ;;
+      *) printf '%s\n' "$word" ;;
+    esac
+  done
+}
+
+write_touchstone_file() {
+  printf '! a two-port\n# GHz S MA R 50\n1 0.5 0 0.9 -90 0.9 -90 0.5 0\n' >"$1"
+}
+
+# close_window ID: asks the X window ID to close, as a window manager's close button does
+# (WM_DELETE_WINDOW), so that the program ends as it does for a user. Debian 12's xdotool
+# cannot send that message, and the virtual display has no window manager to do it.
+close_window() {
+  python3 - "$1" <<'EOF'
+import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                           ctypes.c_void_p]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):  # XClientMessageEvent, padded to the size of an XEvent
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5), ("padding", ctypes.c_long * 12)]
+
+display = x11.XOpenDisplay(None)
+window = int(sys.argv[1])
+event = ClientMessage(type=33, window=window, format=32,
+                      message_type=x11.XInternAtom(display, b"WM_PROTOCOLS", 0))
+event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+sent = x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x11.XCloseDisplay(display)
+sys.exit(0 if sent else 1)
+EOF
+}
+
+# show_and_close_toolbox COMMAND...: runs COMMAND and closes the toolbox's window once it shows.
+show_and_close_toolbox() {
+  local id=
+  timeout 60 "$@" &
+  for _ in {1..100}; do
+    id=$(xdotool search --onlyvisible --name '^Harnwick Ombrix Toolbox$' 2>/dev/null | head -n 1)
+    [[ -n $id ]] && break
+    sleep 0.2
+  done
+  [[ -n $id ]] && close_window "$id"
+  wait $!
+}
+
+# A file manager opening a Touchstone file with the entry ENTRY: runs the command it would
+# for a two-port file, on a virtual display and with a configuration folder of its own,
+# closes the window once it shows and reads the settings the toolbox saves on closing. The
+# file opened on the S-parameter page is the first of that page's recent files. (The toolbox
+# saves its settings when its window closes; killed, it saves nothing.)
+entry_opens_touchstone_file() {
+  local work command recent
+  work=$(mktemp -d)
+  write_touchstone_file "$work/amp.s2p"
+  mapfile -t command < <(entry_command_for_file "$1" "$work/amp.s2p")
+  # xvfb-run runs under /bin/sh, which drops exported bash functions: they go in as text.
+  XDG_CONFIG_HOME=$work/config xvfb-run --auto-servernum bash -c \
+    "$(declare -f close_window show_and_close_toolbox); show_and_close_toolbox \"\$@\"" \
+    _ "${command[@]}"
+  recent=$(sed -n '/^\[sparam\]$/,/^\[/s/^recent=//p' "$work/config/harnwick-ombrix/toolbox.ini" \
+    2>/dev/null)
+  rm -rf "$work"
+  [[ ${recent%%,*} == "$work/amp.s2p" ]] || {
+    echo "command: ${command[*]}; recent files saved: \"$recent\"" >&2
+    return 1
+  }
+}
+
+# touchstone_type_is NAME TYPE: the installed MIME database gives a Touchstone file named NAME
+# the type TYPE.
+touchstone_type_is() {
+  local work type
+  work=$(mktemp -d)
+  write_touchstone_file "$work/$1"
+  type=$(xdg-mime query filetype "$work/$1")
+  rm -rf "$work"
+  [[ $type == "$2" ]] || {
+    echo "$1: $type" >&2
+    return 1
+  }
+}
+
+# The desktop database lists the toolbox for the type TYPE, so that a file manager offers it.
+toolbox_opens_type() {
+  [[ $(xdg-mime query default "$1") == org.harnwick.ombrix.toolbox.desktop ]]
+}
+
 ombrix_level_first_line() {
   local output
   output=$(ombrix level 0 dBm)
@@ -197,6 +306,16 @@ for desktop in "${desktops[@]}"; do
   check "$program: the entry's command is the package's, on PATH" exec_on_path "$desktop"
   check "$program starts from the entry's command and keeps running" program_starts "$desktop"
   check "$program: its WM_CLASS class is the entry's StartupWMClass" wm_class_matches_entry "$desktop"
+done
+toolbox_entry=/usr/share/applications/org.harnwick.ombrix.toolbox.desktop
+check "the toolbox's entry opens a Touchstone file on the S-parameter page" \
+  entry_opens_touchstone_file "$toolbox_entry"
+for named in amp.s2p:application/x-touchstone-s2p AMP.S2P:application/x-touchstone-s2p \
+  probe.s1p:application/x-touchstone-s1p hybrid.S12P:application/x-touchstone; do
+  check "${named%%:*} is of type ${named#*:}" touchstone_type_is "${named%%:*}" "${named#*:}"
+done
+for type in application/x-touchstone application/x-touchstone-s2p; do
+  check "the toolbox opens $type" toolbox_opens_type "$type"
 done
 check "ombrix level 0 dBm prints 107.0 dBuv first" ombrix_level_first_line
 check "the package depends on the window's font" depends_on_font

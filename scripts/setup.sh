@@ -18,9 +18,12 @@ readonly OMBRIX_DISPLAY_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick pytho
 readonly OMBRIX_MEASURING_PACKAGES=(time)
 
 # What building the Debian package needs on top (cpack's DEB generator reads the programs'
-# library needs with file and dpkg-shlibdeps), and what checking the installed package needs.
+# library needs with file and dpkg-shlibdeps), and what checking the installed package needs:
+# xdg-mime reads the MIME database through File::MimeInfo where no desktop is running.
 readonly OMBRIX_PACKAGING_PACKAGES=(dpkg-dev file)
-readonly OMBRIX_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream man-db)
+readonly OMBRIX_INSTALL_CHECK_PACKAGES=(
+  desktop-file-utils appstream man-db shared-mime-info xdg-utils libfile-mimeinfo-perl
+)
 
 ombrix_missing_packages() {
   local wanted
