@@ -4,13 +4,12 @@
 
 #include "cli/command_words.h"
 #include "cli/exit_status.h"
+#include "sweeps/file_error.h"
 
 namespace ombrix::cli {
 
 int ReportFileError(const sweeps::FileError& error, OutputChannel& err) {
-  std::string message = "ombrix: " + Shown(error.file);
-  if (error.line > 0) message += ':' + std::to_string(error.line);
-  err.Write(message + ": " + error.reason + "\n");
+  err.Write("ombrix: " + sweeps::FileErrorText(error, Shown(error.file)) + "\n");
   return error.cannotOpen ? kCannotOpen : kBadFile;
 }
 

@@ -15,6 +15,7 @@
 #include "sweeps/emission_sources.h"
 #include "sweeps/scan_chart.h"
 #include "sweeps/scan_judgement.h"
+#include "sweeps/scan_texts.h"
 
 namespace ombrix::cli {
 namespace {
@@ -79,20 +80,11 @@ int VerdictStatus(const std::vector<sweeps::LimitVerdict>& verdicts) {
   return status;
 }
 
-std::vector<std::string> LimitNames(const sweeps::EmissionScan& scan) {
-  std::vector<std::string> names;
-  for (const sweeps::LimitLine& limit : scan.Settings().limits)
-    names.push_back(limit.breakpoints.name);
-  return names;
-}
-
 std::string ChartTitle(const ScanRequest& request) {
-  std::string title = request.file == kStandardInput
-                          ? std::string(kStandardInputName)
-                          : std::filesystem::path(request.file).filename().string();
-  for (std::size_t i = 0; i < request.limits.size(); ++i)
-    title += (i == 0 ? " against " : ", ") + request.limits[i];
-  return title;
+  return sweeps::ScanChartTitle(
+      {request.file == kStandardInput ? std::string(kStandardInputName)
+                                      : std::filesystem::path(request.file).filename().string()},
+      request.limits);
 }
 
 // The exit status of writing the picture: 0, or 74 after saying why it was not written.
@@ -114,8 +106,9 @@ int RunScan(const ScanRequest& request, int input, OutputChannel& out, OutputCha
   auto prepared = PrepareScan(request, input, err);
   if (const int* status = std::get_if<int>(&prepared)) return *status;
   const sweeps::EmissionScan& scan = std::get<sweeps::EmissionScan>(prepared);
-  const std::unique_ptr<ScanWriter> writer = MakeScanWriter(
-      request.format, LevelUnitNames.Name(request.unit), LimitNames(scan), request.digits, out);
+  const std::unique_ptr<ScanWriter> writer =
+      MakeScanWriter(request.format, LevelUnitNames.Name(request.unit),
+                     sweeps::LimitNames(scan.Settings()), request.digits, out);
   sweeps::ScanJudgement judgement(scan, request.requiredMargin);
   std::vector<charts::ChartPoint> trace;
   if (request.plot) trace.reserve(scan.PointCount());

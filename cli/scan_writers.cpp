@@ -1,21 +1,19 @@
 #include "cli/scan_writers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "arithmetic/number_text.h"
 #include "cli/output_cells.h"
 #include "sweeps/scan_table.h"
+#include "sweeps/scan_texts.h"
 
 namespace ombrix::cli {
 namespace {
 
 using sweeps::LimitVerdict;
 using sweeps::ScanPoint;
-
-std::string RemeasureNote(const std::optional<sweeps::Detector>& detector) {
-  return detector ? "re-measure with " + std::string(sweeps::DetectorName(*detector)) : "";
-}
 
 class TableWriter : public ScanWriter {
  public:
@@ -56,50 +54,43 @@ class TextWriter : public ScanWriter {
     text += '\n';
   }
 
-  // After an empty line: "peak  frequency [Hz]  level [dB]  limit [dB]  margin [dB]  note".
+  // After an empty line: "peak  frequency [Hz]  level [dB]  limit [dB]  margin [dB]  note",
+  // the note written only where a peak has one.
   void Peaks(std::span<const ScanPeak> peaks) override {
     if (peaks.empty()) return;
-    const std::vector<std::string> headers = {"peak", "frequency [Hz]", "level [dB]", "limit [dB]",
-                                              "margin [dB]"};
-    std::vector<std::size_t> widths = {4, WidestNumberText(15)};
-    widths.resize(headers.size(), WidestNumberText(digits_));
+    std::array<std::size_t, sweeps::kPeakNote> widths;
+    widths.fill(WidestNumberText(digits_));
+    widths[sweeps::kPeakNumber] = 4;
+    widths[sweeps::kPeakFrequency] = WidestNumberText(15);
     std::string line = "\n";
-    for (std::size_t i = 0; i < headers.size(); ++i)
-      AppendAligned(line.append(i > 0 ? 2 : 0, ' '), headers[i], widths[i]);
-    out_.Write(line += "  note\n");
-    const ResultFormat& numbers = cells_.Numbers();
+    for (std::size_t i = 0; i < widths.size(); ++i)
+      AppendAligned(line.append(i > 0 ? 2 : 0, ' '), sweeps::kPeakHeaders[i], widths[i]);
+    out_.Write(line.append("  ").append(sweeps::kPeakHeaders[sweeps::kPeakNote]) += '\n');
     for (const ScanPeak& peak : peaks) {
-      const ScanPoint& point = peak.point;
-      const bool limited = !point.limits.empty() && point.limits.front();
-      const std::vector<std::string> cells = {
-          std::to_string(peak.number), PlainNumberText(point.frequency),
-          cells_.NumberText(point.level),
-          limited ? numbers.Result(*point.limits.front()) : std::string(),
-          limited ? cells_.NumberText(point.margins.front()) : std::string()};
+      const auto cells = sweeps::PeakCells(peak, cells_.Numbers());
       line.clear();
-      for (std::size_t i = 0; i < cells.size(); ++i)
-        AppendAligned(line.append(i > 0 ? 2 : 0, ' '), cells[i], widths[i]);
-      const std::string note = RemeasureNote(peak.remeasureWith);
+      for (std::size_t i = 0; i < widths.size(); ++i)
+        AppendAligned(line.append(i > 0 ? 2 : 0, ' '), cells[i].text, widths[i]);
+      const std::string& note = cells[sweeps::kPeakNote].text;
       out_.Write((note.empty() ? line : line + "  " + note) + '\n');
     }
   }
 
-  // After an empty line: "NAME  FAIL  worst margin -3.20000 dB at 150000 Hz  re-measure with QP".
+  // After an empty line: "NAME  FAIL  worst margin -3.20000 dB at 150000 Hz  re-measure with QP",
+  // the names and verdicts padded to align.
   void Verdicts(std::span<const LimitVerdict> verdicts) override {
     std::size_t nameWidth = 0;
     for (const LimitVerdict& verdict : verdicts)
       nameWidth = std::max(nameWidth, verdict.limit.size());
     out_.Write("\n");
     for (const LimitVerdict& verdict : verdicts) {
-      std::string line = verdict.limit;
-      line.append(nameWidth - verdict.limit.size() + 2, ' ');
-      const std::string_view name = sweeps::VerdictName(verdict.kind);
-      line += name;
-      line.append(8 - name.size() + 2, ' ');
-      line += verdict.worstMargin ? "worst margin " + cells_.NumberText(verdict.worstMargin) +
-                                        " dB at " + PlainNumberText(verdict.frequency) + " Hz"
-                                  : std::string("no level under the limit");
-      if (verdict.remeasureWith) line += "  " + RemeasureNote(verdict.remeasureWith);
+      const sweeps::VerdictParts parts = sweeps::VerdictTexts(verdict, cells_.Numbers());
+      std::string line = parts.limit;
+      line.append(nameWidth - parts.limit.size() + 2, ' ');
+      line += parts.verdict;
+      line.append(8 - parts.verdict.size() + 2, ' ');
+      line += parts.judgement;
+      if (!parts.remeasure.empty()) line += "  " + parts.remeasure;
       out_.Write(line += '\n');
     }
   }

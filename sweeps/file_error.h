@@ -1,7 +1,9 @@
-// Why a sweep file was refused: the file, the line and the reason, never part of an answer.
+// Why a sweep file was refused: the file, the line and the reason, never part of an answer;
+// and the one text that says so wherever it is shown, "FILE:LINE: reason".
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ombrix::sweeps {
 
@@ -14,5 +16,10 @@ struct FileError {
   std::string reason;
   bool cannotOpen = false;
 };
+
+// "FILE:LINE: reason", or "FILE: reason" where no line is at fault; the file as `shownFile`
+// says where the view names it otherwise (escaped, or as its user wrote it).
+std::string FileErrorText(const FileError& error);
+std::string FileErrorText(const FileError& error, std::string_view shownFile);
 
 }  // namespace ombrix::sweeps

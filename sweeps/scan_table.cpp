@@ -17,21 +17,20 @@ std::vector<std::string> ScanTableHeaders(const std::string& readingUnit,
   return headers;
 }
 
+void AppendScanNumber(std::string& text, const ResultFormat& numbers,
+                      const std::optional<double>& value) {
+  if (value && std::isinf(*value)) {
+    text += *value < 0 ? "-INF" : "+INF";
+  } else {
+    numbers.AppendResultOrInf(text, value);
+  }
+}
+
 ScanPointCells::ScanPointCells(int digits)
     : numbers_(ResultFormat::WithSignificantDigits(digits).value()) {}
 
 void ScanPointCells::AppendNumber(std::string& text, const std::optional<double>& value) const {
-  if (value && std::isinf(*value)) {
-    text += *value < 0 ? "-INF" : "+INF";
-  } else {
-    numbers_.AppendResultOrInf(text, value);
-  }
-}
-
-std::string ScanPointCells::NumberText(const std::optional<double>& value) const {
-  std::string text;
-  AppendNumber(text, value);
-  return text;
+  AppendScanNumber(text, numbers_, value);
 }
 
 ScanTableRows::ScanTableRows(ScanTableSyntax syntax, const std::vector<std::string>& headers,

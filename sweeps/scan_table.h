@@ -20,6 +20,11 @@ namespace ombrix::sweeps {
 std::vector<std::string> ScanTableHeaders(const std::string& readingUnit,
                                           const std::vector<std::string>& limitNames);
 
+// A number of the scan appended to `text`: "-INF" or "+INF" for an infinity, "INF" where it
+// could not be computed, else its text in `numbers`.
+void AppendScanNumber(std::string& text, const ResultFormat& numbers,
+                      const std::optional<double>& value);
+
 // The texts of a point's cells in column order, each handed on as it is made, with `digits`
 // significant digits (1 to 17) but for the frequency, which is written whole. Safe to use from
 // several threads at once.
@@ -49,10 +54,8 @@ class ScanPointCells {
 
   const ResultFormat& Numbers() const { return numbers_; }
 
-  // A number of the scan: "-INF" or "+INF" for an infinity, "INF" where it could not be
-  // computed, else its text.
+  // AppendScanNumber in these cells' numbers.
   void AppendNumber(std::string& text, const std::optional<double>& value) const;
-  std::string NumberText(const std::optional<double>& value) const;
 
  private:
   template <typename Take>

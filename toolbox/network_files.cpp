@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <variant>
 
+#include "sweeps/file_error.h"
 #include "toolbox/system_names.h"
 
 namespace ombrix::toolbox {
@@ -46,9 +47,7 @@ NetworkFile ReadNetworkFile(const QString& path) {
   sweeps::TouchstoneResult read = refusal ? sweeps::TouchstoneResult(std::move(*refusal))
                                           : sweeps::ReadTouchstoneFile(systemPath, std::nullopt);
   if (const auto* error = std::get_if<sweeps::FileError>(&read)) {
-    file.problem = path;
-    if (error->line > 0) file.problem += ':' + QString::number(error->line);
-    file.problem += QStringLiteral(": ") + QString::fromStdString(error->reason);
+    file.problem = QString::fromStdString(sweeps::FileErrorText(*error, path.toStdString()));
     return file;
   }
   file.data =

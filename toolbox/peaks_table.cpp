@@ -9,6 +9,9 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "sweeps/scan_texts.h"
 
 namespace ombrix::toolbox {
 namespace {
@@ -33,11 +36,20 @@ class NumberItem : public QTableWidgetItem {
   double value_;
 };
 
+// A column's header as the page's headings are written: "Frequency [Hz]".
+QString Capitalized(std::string_view header) {
+  QString text = QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size()));
+  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  return text;
+}
+
 }  // namespace
 
 PeaksTable::PeaksTable(QWidget* parent) : QTableWidget(0, kColumnCount, parent) {
-  setHorizontalHeaderLabels({tr("Peak"), tr("Frequency [Hz]"), tr("Level [dB]"), tr("Limit [dB]"),
-                             tr("Margin [dB]"), tr("Note")});
+  QStringList headers;
+  for (const std::string_view header : sweeps::kPeakHeaders)
+    headers << Capitalized(header);
+  setHorizontalHeaderLabels(headers);
   setAccessibleName(tr("Peaks"));
   verticalHeader()->hide();
   if (auto* corner = findChild<QAbstractButton*>())
@@ -53,23 +65,12 @@ void PeaksTable::ShowPeaks(std::span<const sweeps::ScanPeak> peaks, const Result
   setSortingEnabled(false);
   setRowCount(static_cast<int>(peaks.size()));
   for (int row = 0; row < rowCount(); ++row) {
-    const sweeps::ScanPeak& peak = peaks[static_cast<std::size_t>(row)];
-    const sweeps::ScanPoint& point = peak.point;
-    const bool limited = !point.limits.empty() && point.limits.front();
-    const std::optional<double> limit = limited ? point.limits.front() : std::nullopt;
-    const std::optional<double> margin = limited ? point.margins.front() : std::nullopt;
-    setItem(row, kNumber, new NumberItem(std::to_string(peak.number), peak.number));
-    setItem(row, kFrequency,
-            new NumberItem(PlainNumberText(point.frequency), static_cast<double>(point.frequency)));
-    setItem(row, kLevel, new NumberItem(numbers.ResultOrInf(point.level), point.level));
-    setItem(row, kLimit, new NumberItem(limited ? numbers.Result(*limit) : std::string(), limit));
-    setItem(row, kMargin,
-            new NumberItem(limited ? numbers.ResultOrInf(margin) : std::string(), margin));
-    auto* note = new QTableWidgetItem(
-        peak.remeasureWith
-            ? tr("re-measure with %1")
-                  .arg(QString::fromUtf8(sweeps::DetectorName(*peak.remeasureWith).data()))
-            : QString());
+    const auto cells = sweeps::PeakCells(peaks[static_cast<std::size_t>(row)], numbers);
+    for (int column = 0; column < kNote; ++column) {
+      const sweeps::PeakCell& cell = cells[static_cast<std::size_t>(column)];
+      setItem(row, column, new NumberItem(cell.text, cell.number));
+    }
+    auto* note = new QTableWidgetItem(QString::fromStdString(cells[kNote].text));
     note->setFlags(note->flags() & ~Qt::ItemIsEditable);
     setItem(row, kNote, note);
   }

@@ -11,12 +11,22 @@
 
 #include "arithmetic/number_text.h"
 #include "sweeps/scan_peaks.h"
+#include "sweeps/scan_texts.h"
 
 namespace ombrix::toolbox {
 
 class PeaksTable : public QTableWidget {
  public:
-  enum Column { kNumber, kFrequency, kLevel, kLimit, kMargin, kNote, kColumnCount };
+  // The columns whose headers and cells sweeps/scan_texts.h writes.
+  enum Column {
+    kNumber = sweeps::kPeakNumber,
+    kFrequency = sweeps::kPeakFrequency,
+    kLevel = sweeps::kPeakLevel,
+    kLimit = sweeps::kPeakLimit,
+    kMargin = sweeps::kPeakMargin,
+    kNote = sweeps::kPeakNote,
+    kColumnCount = sweeps::kPeakColumnCount
+  };
 
   explicit PeaksTable(QWidget* parent = nullptr);
 

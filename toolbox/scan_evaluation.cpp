@@ -11,6 +11,7 @@
 #include "entry/number_entry.h"
 #include "sweeps/builtin_limits.h"
 #include "sweeps/emission_sources.h"
+#include "sweeps/file_error.h"
 #include "toolbox/system_names.h"
 
 namespace ombrix::toolbox {
@@ -29,7 +30,7 @@ QString NoteOf(const typename FreshFiles<Content>::Read& read) {
   QStringList note;
   if (read.readAgain) note << Tr("changed on disk, read again");
   if (const auto* error = std::get_if<sweeps::FileError>(read.result.get()))
-    note << FileErrorText(*error);
+    note << QString::fromStdString(sweeps::FileErrorText(*error));
   return note.join('\n');
 }
 
@@ -116,12 +117,6 @@ void ReadScansAndJudge(const ScanRequest& request, ScanFiles& files, ScanEvaluat
 }
 
 }  // namespace
-
-QString FileErrorText(const sweeps::FileError& error) {
-  QString text = QString::fromStdString(error.file);
-  if (error.line > 0) text += ':' + QString::number(error.line);
-  return text + ": " + QString::fromStdString(error.reason);
-}
 
 ScanEvaluation EvaluateScans(ScanRequest request, ScanFiles& files) {
   ScanEvaluation done;

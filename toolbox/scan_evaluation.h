@@ -52,7 +52,4 @@ struct ScanFiles {
 // Never throws: a floating-point failure of a scan is one of its refusals.
 ScanEvaluation EvaluateScans(ScanRequest request, ScanFiles& files);
 
-// "FILE:LINE: reason", as the command line reports a file it refused.
-QString FileErrorText(const sweeps::FileError& error);
-
 }  // namespace ombrix::toolbox

@@ -4,34 +4,22 @@
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "arithmetic/level_units.h"
-#include "charts/chart_file.h"
 #include "entry/number_entry.h"
 #include "sweeps/builtin_limits.h"
 #include "sweeps/scan_chart.h"
-#include "sweeps/scan_table.h"
-#include "toolbox/file_saving.h"
 #include "toolbox/file_stamp.h"
 #include "toolbox/page_panel.h"
 #include "toolbox/tools.h"
 #include "toolbox/unit_symbols.h"
-#include "toolkit/application.h"
 
 namespace ombrix::toolbox {
 namespace {
-
-constexpr int kCsvDigitsWithoutCount = 6;
-
-const QColor kPassColour{0, 110, 40};
-const QColor kMarginalColour{150, 90, 0};
-const QColor kFailColour{176, 0, 32};
 
 constexpr sweeps::Detector kDetectors[] = {sweeps::Detector::kPeak, sweeps::Detector::kQuasiPeak,
                                            sweeps::Detector::kAverage};
@@ -39,10 +27,6 @@ constexpr sweeps::Detector kDetectors[] = {sweeps::Detector::kPeak, sweeps::Dete
 constexpr int kFrequencyExponents[] = {0, 3, 6, 9};
 constexpr int kFirstValueColumn = 2;
 constexpr int kLastValueColumn = 9;
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A number entry's value; empty text is `empty`, a text that is no number says why under it.
 std::optional<std::optional<double>> ReadOptionalNumber(EntryCopy& entry) {
@@ -56,34 +40,6 @@ std::optional<std::optional<double>> ReadOptionalNumber(EntryCopy& entry) {
   return std::optional<double>(static_cast<double>(number.value));
 }
 
-QColor VerdictColour(sweeps::VerdictKind kind) {
-  switch (kind) {
-    case sweeps::VerdictKind::kPass:
-      return kPassColour;
-    case sweeps::VerdictKind::kMarginal:
-      return kMarginalColour;
-    case sweeps::VerdictKind::kFail:
-      return kFailColour;
-  }
-  return kFailColour;
-}
-
-QString VerdictText(const sweeps::LimitVerdict& verdict, const ResultFormat& numbers) {
-  QString text = Text(verdict.limit) + "  " + Text(sweeps::VerdictName(verdict.kind)) + "  ";
-  text += verdict.worstMargin
-              ? QObject::tr("worst margin %1 dB at %2 Hz")
-                    .arg(QString::fromStdString(sweeps::ScanPointCells(numbers.SignificantDigits())
-                                                    .NumberText(verdict.worstMargin)),
-                         QString::fromStdString(PlainNumberText(verdict.frequency)))
-              : QObject::tr("no level under the limit");
-  if (verdict.remeasureWith) {
-    text +=
-        "  " +
-        QObject::tr("re-measure with %1").arg(Text(sweeps::DetectorName(*verdict.remeasureWith)));
-  }
-  return text;
-}
-
 QPushButton* Button(const QString& text, const QString& name, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   button->setAccessibleName(name);
@@ -91,10 +47,15 @@ QPushButton* Button(const QString& text, const QString& name, QWidget* parent) {
   return button;
 }
 
-void ShowFailure(const QString& text) {
-  toolkit::Application::Instance().Show({toolkit::Application::Instance().Title(), text,
-                                         toolkit::Message::Kind::Error,
-                                         toolkit::Message::Button::Ok});
+// The built-in limits are offered by name, the first at hand.
+SourceList* MakeLimitList(QWidget* parent) {
+  QStringList builtins;
+  for (const std::string& name : sweeps::BuiltinLimitNames())
+    builtins << QString::fromStdString(name);
+  return new SourceList(
+      {QObject::tr("Limits"), QObject::tr("Add a limit file…"), QObject::tr("Choose limit files"),
+       QObject::tr("Add a built-in limit"), builtins.value(0), builtins, true},
+      parent);
 }
 
 }  // namespace
@@ -122,12 +83,12 @@ ScanTool::ScanTool()
                              {},
                              true},
                             this)),
-      limits_(nullptr),
+      limits_(MakeLimitList(this)),
       chart_(new FrequencyChartView(this)),
       reset_(Button(tr("&Whole chart"), tr("Show the whole chart"), this)),
       saveChart_(Button(tr("Save chart…"), tr("Save the chart as SVG or PNG"), this)),
       readout_(new QLabel(this)),
-      verdictBox_(new QWidget(this)),
+      verdicts_(new VerdictBox(this)),
       refusals_(new QLabel(this)),
       peaksOf_(new QComboBox(this)),
       peaks_(new PeaksTable(this)),
@@ -135,13 +96,14 @@ ScanTool::ScanTool()
       exportCsv_(Button(tr("Export points…"), tr("Export the scan's points as csv"), this)),
       working_(new QLabel(tr("Reading the files and judging the scans…"), this)),
       runner_(std::make_unique<BackgroundRunner>(this)) {
-  QStringList builtins;
-  for (const std::string& name : sweeps::BuiltinLimitNames())
-    builtins << QString::fromStdString(name);
-  limits_ = new SourceList({tr("Limits"), tr("Add a limit file…"), tr("Choose limit files"),
-                            tr("Add a built-in limit"), builtins.value(0), builtins, true},
-                           this);
+  CreateSettings();
+  ConnectLists();
+  ConnectResults();
+  AddBlock(SourceColumn());
+  AddSideColumn(ResultColumn(), 5);
+}
 
+void ScanTool::CreateSettings() {
   QStringList readingUnits;
   for (const QString& unit : LevelUnitList())
     readingUnits << ShownUnit(unit);
@@ -162,7 +124,9 @@ ScanTool::ScanTool()
   SetResults({});
   Results().hide();
   CopyAllButton()->hide();
+}
 
+void ScanTool::ConnectLists() {
   working_->setAccessibleName(working_->text());
   working_->hide();
   runner_->SetBusyListener([this](bool busy) { working_->setVisible(busy); });
@@ -173,7 +137,9 @@ ScanTool::ScanTool()
     });
   }
   setAcceptDrops(true);
+}
 
+void ScanTool::ConnectResults() {
   chart_->setAccessibleName(tr("Chart of the scans against the limits"));
   chart_->SetReadoutListener([this](const QString& text) { readout_->setText(text); });
   readout_->setAccessibleName(tr("Frequency and level under the cursor"));
@@ -187,22 +153,24 @@ ScanTool::ScanTool()
   peaksOf_->setAccessibleName(tr("The scan whose peaks are shown"));
   connect(peaksOf_, &QComboBox::activated, this, [this] { ShowJudgement(); });
 
-  new QVBoxLayout(verdictBox_);
-  verdictBox_->layout()->setContentsMargins(0, 0, 0, 0);
-  verdictBox_->setAccessibleName(tr("Verdicts"));
   refusals_->setWordWrap(true);
   refusals_->setAccessibleName(tr("What cannot be judged"));
   QPalette refusalPalette = refusals_->palette();
   refusalPalette.setColor(QPalette::WindowText, kProblemTextColour);
   refusals_->setPalette(refusalPalette);
+}
 
+QWidget* ScanTool::SourceColumn() {
   auto* sources = new QWidget(this);
   auto* sourceColumn = new QVBoxLayout(sources);
   sourceColumn->setContentsMargins(0, 0, 0, 0);
   for (SourceList* list : {scans_, corrections_, gains_, limits_})
     sourceColumn->addWidget(list);
-  AddBlock(sources);
+  return sources;
+}
 
+// The chart with its readout and buttons, the verdicts and refusals, then the peaks.
+QWidget* ScanTool::ResultColumn() {
   auto* chartButtons = new QHBoxLayout;
   chartButtons->addWidget(readout_, 1);
   chartButtons->addWidget(reset_);
@@ -221,12 +189,12 @@ ScanTool::ScanTool()
   resultColumn->addWidget(chart_, 3);
   resultColumn->addLayout(chartButtons);
   resultColumn->addWidget(working_);
-  resultColumn->addWidget(verdictBox_);
+  resultColumn->addWidget(verdicts_);
   resultColumn->addWidget(refusals_);
   resultColumn->addLayout(peakButtons);
   resultColumn->addWidget(peaks_, 2);
   results->setMinimumHeight(480);
-  AddSideColumn(results, 5);
+  return results;
 }
 
 ActionOutcome ScanTool::Calculate(PageFields& fields) {
@@ -307,32 +275,7 @@ void ScanTool::ShowJudgement() {
   peaksOf_->setCurrentIndex(std::max(0, peaksOf_->findText(chosen)));
   peaksOf_->setEnabled(judged_.size() > 1);
 
-  for (QLabel* line : verdictLines_)
-    line->deleteLater();
-  verdictLines_.clear();
-  QStringList described;
-  for (const Judged& judged : judged_) {
-    for (const sweeps::LimitVerdict& verdict : judged.judged.verdicts) {
-      const QString text =
-          (judged_.size() > 1 ? judged.name + "  " : QString()) + VerdictText(verdict, numbers_);
-      auto* line = new QLabel(text, verdictBox_);
-      line->setAccessibleName(text);
-      line->setWordWrap(true);  // a long verdict wraps instead of widening the page
-      line->setTextInteractionFlags(Qt::TextSelectableByMouse);
-      line->setAutoFillBackground(true);
-      QPalette palette = line->palette();
-      palette.setColor(QPalette::Window, VerdictColour(verdict.kind));
-      palette.setColor(QPalette::WindowText, Qt::white);
-      line->setPalette(palette);
-      QFont bold = line->font();
-      bold.setBold(true);
-      line->setFont(bold);
-      line->setContentsMargins(6, 2, 6, 2);
-      verdictBox_->layout()->addWidget(line);
-      verdictLines_.push_back(line);
-      described << text;
-    }
-  }
+  QStringList described = verdicts_->Show(judged_, numbers_);
   refusals_->setText(refusalTexts_.join('\n'));
   refusals_->setVisible(!refusalTexts_.isEmpty());
   if (!refusalTexts_.isEmpty()) described << refusalTexts_;
@@ -354,56 +297,6 @@ void ScanTool::ShowJudgement() {
   }
   chart_->SetChart(std::move(chart));
   chart_->setAccessibleDescription(described.join('\n'));
-}
-
-std::optional<QString> ScanTool::ExportCsv(const QString& path) const {
-  if (judged_.empty()) return tr("There is no scan to export.");
-  const sweeps::EmissionScan& scan =
-      judged_.at(static_cast<std::size_t>(std::max(0, peaksOf_->currentIndex()))).scan;
-  std::vector<std::string> limitNames;
-  for (const sweeps::LimitLine& limit : scan.Settings().limits)
-    limitNames.push_back(limit.breakpoints.name);
-  const int digits =
-      numbers_.SignificantDigits() > 0 ? numbers_.SignificantDigits() : kCsvDigitsWithoutCount;
-  sweeps::ScanTableRows rows(
-      sweeps::ScanTableSyntax::kCsv,
-      sweeps::ScanTableHeaders(LevelUnitNames.Name(scan.Settings().readingUnit), limitNames),
-      digits);
-  std::string block = rows.HeaderRow();
-  sweeps::ScanPoint point;
-  for (std::size_t index = 0; index < scan.PointCount(); ++index) {
-    scan.Evaluate(index, point);
-    rows.AppendRow(point, block);
-  }
-  return SaveFile(path, block);
-}
-
-std::optional<QString> ScanTool::SaveChart(const QString& path) const {
-  charts::LogFrequencyChart chart = chart_->Chart();
-  QStringList names;
-  for (const Judged& judged : judged_)
-    names << judged.name;
-  chart.title = (names.join(", ") +
-                 (limits_->Count() > 0 ? tr(" against ") + limits_->Words().join(", ") : QString()))
-                    .toStdString();
-  if (const std::optional<std::string> error = charts::WriteChartFile(chart, path.toStdString()))
-    return QString::fromStdString(*error);
-  return std::nullopt;
-}
-
-void ScanTool::ExportCsvAsked() {
-  QString file = QFileDialog::getSaveFileName(this, tr("Export the scan's points"),
-                                              tr("scan-points.csv"), tr("CSV table (*.csv)"));
-  if (file.isEmpty()) return;
-  if (QFileInfo(file).suffix().isEmpty()) file += ".csv";
-  if (const std::optional<QString> error = ExportCsv(file)) ShowFailure(*error);
-}
-
-void ScanTool::SaveChartAsked() {
-  if (const std::optional<QString> file =
-          AskChartFile(tr("Save the chart"), tr("scan-chart.svg"))) {
-    if (const std::optional<QString> error = SaveChart(*file)) ShowFailure(*error);
-  }
 }
 
 void ScanTool::SaveTo(QSettings& settings) const {

@@ -22,6 +22,7 @@
 #include "toolbox/scan_evaluation.h"
 #include "toolbox/source_list.h"
 #include "toolbox/tool_page.h"
+#include "toolbox/verdict_box.h"
 
 namespace ombrix::toolbox {
 
@@ -39,7 +40,7 @@ class ScanTool : public ToolPage {
   QPushButton* ResetButton() const { return reset_; }
   QLabel* Readout() const { return readout_; }
   // One line per scan and limit: "NAME  PASS  worst margin 5 dB at 150000 Hz".
-  std::vector<QLabel*> VerdictLines() const { return verdictLines_; }
+  std::vector<QLabel*> VerdictLines() const { return verdicts_->Lines(); }
   QLabel* Refusals() const { return refusals_; }
   // The files are read and the scans judged off the interface thread; the page shows the
   // latest edit's result when it is there, and says meanwhile that it is at work.
@@ -64,6 +65,14 @@ class ScanTool : public ToolPage {
  private:
   using Judged = NamedJudgement;
 
+  // The page built in steps: the entries and choices, the lists' and results' wiring, then
+  // the two columns.
+  void CreateSettings();
+  void ConnectLists();
+  void ConnectResults();
+  QWidget* SourceColumn();
+  QWidget* ResultColumn();
+
   std::optional<sweeps::ScanSettings> ReadSettings(PageFields& fields);
   void ShowEvaluation(ScanEvaluation done);
   void ShowJudgement();
@@ -78,8 +87,7 @@ class ScanTool : public ToolPage {
   QPushButton* reset_;
   QPushButton* saveChart_;
   QLabel* readout_;
-  QWidget* verdictBox_;
-  std::vector<QLabel*> verdictLines_;
+  VerdictBox* verdicts_;
   QLabel* refusals_;
   QComboBox* peaksOf_;
   PeaksTable* peaks_;

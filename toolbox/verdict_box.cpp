@@ -1,0 +1,76 @@
+#include "toolbox/verdict_box.h"
+
+#include <QVBoxLayout>
+
+#include "sweeps/scan_texts.h"
+
+namespace ombrix::toolbox {
+namespace {
+
+const QColor kPassColour{0, 110, 40};
+const QColor kMarginalColour{150, 90, 0};
+const QColor kFailColour{176, 0, 32};
+
+QColor VerdictColour(sweeps::VerdictKind kind) {
+  switch (kind) {
+    case sweeps::VerdictKind::kPass:
+      return kPassColour;
+    case sweeps::VerdictKind::kMarginal:
+      return kMarginalColour;
+    case sweeps::VerdictKind::kFail:
+      return kFailColour;
+  }
+  return kFailColour;
+}
+
+QString VerdictText(const sweeps::LimitVerdict& verdict, const ResultFormat& numbers) {
+  const sweeps::VerdictParts parts = sweeps::VerdictTexts(verdict, numbers);
+  std::string text = parts.limit + "  " + parts.verdict + "  " + parts.judgement;
+  if (!parts.remeasure.empty()) text += "  " + parts.remeasure;
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+VerdictBox::VerdictBox(QWidget* parent) : QWidget(parent) {
+  new QVBoxLayout(this);
+  layout()->setContentsMargins(0, 0, 0, 0);
+  setAccessibleName(tr("Verdicts"));
+}
+
+QStringList VerdictBox::Show(const std::vector<NamedJudgement>& judged,
+                             const ResultFormat& numbers) {
+  for (QLabel* line : lines_)
+    line->deleteLater();
+  lines_.clear();
+  QStringList texts;
+  for (const NamedJudgement& scan : judged) {
+    for (const sweeps::LimitVerdict& verdict : scan.judged.verdicts) {
+      const QString text =
+          (judged.size() > 1 ? scan.name + "  " : QString()) + VerdictText(verdict, numbers);
+      lines_.push_back(AddLine(text, verdict.kind));
+      texts << text;
+    }
+  }
+  return texts;
+}
+
+QLabel* VerdictBox::AddLine(const QString& text, sweeps::VerdictKind kind) {
+  auto* line = new QLabel(text, this);
+  line->setAccessibleName(text);
+  line->setWordWrap(true);  // a long verdict wraps instead of widening the page
+  line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  line->setAutoFillBackground(true);
+  QPalette palette = line->palette();
+  palette.setColor(QPalette::Window, VerdictColour(kind));
+  palette.setColor(QPalette::WindowText, Qt::white);
+  line->setPalette(palette);
+  QFont bold = line->font();
+  bold.setBold(true);
+  line->setFont(bold);
+  line->setContentsMargins(6, 2, 6, 2);
+  layout()->addWidget(line);
+  return line;
+}
+
+}  // namespace ombrix::toolbox
