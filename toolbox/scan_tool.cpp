@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "arithmetic/level_units.h"
-#include "charts/chart_file.h"
+#include "charts/chart_painter.h"
 #include "entry/number_entry.h"
 #include "sweeps/builtin_limits.h"
 #include "sweeps/scan_chart.h"
@@ -386,9 +386,10 @@ std::optional<QString> ScanTool::SaveChart(const QString& path) const {
   chart.title = (names.join(", ") +
                  (limits_->Count() > 0 ? tr(" against ") + limits_->Words().join(", ") : QString()))
                     .toStdString();
-  if (const std::optional<std::string> error = charts::WriteChartFile(chart, path.toStdString()))
-    return QString::fromStdString(*error);
-  return std::nullopt;
+  const auto paint = [&chart](QPainter& painter, const QRectF& bounds) {
+    charts::DrawChart(painter, bounds, chart);
+  };
+  return SavePicture(path, charts::kReportLayout, paint, QString::fromStdString(chart.title));
 }
 
 void ScanTool::ExportCsvAsked() {
