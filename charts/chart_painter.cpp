@@ -9,13 +9,14 @@
 #include <QPolygonF>
 #include <QString>
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "charts/chart_legend.h"
+#include "charts/chart_ranges.h"
+#include "charts/chart_style.h"
 #include "charts/frequency_axis.h"
 #include "charts/line_drawing.h"
 #include "charts/value_axis.h"
@@ -23,197 +24,9 @@
 namespace ombrix::charts {
 namespace {
 
-// The sizes below are in pixels of an 800 × 450 rectangle; other rectangles scale them.
-constexpr double kDesignWidth = 800;
-constexpr double kDesignHeight = 450;
-constexpr double kLeastScale = 0.5;
-
-constexpr double kLabelSize = 12;
-constexpr double kTitleSize = 15;
-constexpr double kPadding = 10;
-constexpr double kTickLength = 4;
-constexpr double kLegendSample = 26;  // the length of a legend's line
-constexpr double kLegendSpacing = 18;
-constexpr double kMarkerWidth = 9;
-constexpr double kMarkerHeight = 8;
-constexpr double kTraceWidth = 1;
-constexpr double kLimitWidth = 2;
-constexpr double kMarginLineWidth = 1.5;
-constexpr int kPolylinePiece = 16;       // points
-constexpr double kValueHeadroom = 0.05;  // of the values' range, above the greatest
-
-// An empty chart shows these frequencies; one of a single frequency the decade around it.
-constexpr double kEmptyLowest = 1e6;
-constexpr double kEmptyHighest = 1e9;
-// Frequencies the logarithmic axis can span; others are left out of the range.
-constexpr double kLeastFrequency = 1e-100;
-constexpr double kGreatestFrequency = 1e100;
+constexpr int kPolylinePiece = 16;  // points
 
 const char kFrequencyAxisTitle[] = "frequency";
-
-const QColor kPaper{255, 255, 255};
-const QColor kFrame{60, 60, 60};
-const QColor kText{25, 25, 25};
-const QColor kMajorGrid{180, 180, 180};
-const QColor kMinorGrid{225, 225, 225};
-const QColor kMarker{20, 20, 20};
-// Told apart also in grey: traces dark and thin, limits bold, margin lines dashed.
-const std::array kTraceColours{QColor(0, 80, 200), QColor(0, 135, 60), QColor(100, 100, 100),
-                               QColor(0, 145, 165)};
-const std::array kLimitColours{QColor(210, 0, 0), QColor(150, 0, 160), QColor(215, 115, 0),
-                               QColor(120, 70, 20)};
-
-struct Range {
-  double low;
-  double high;
-};
-
-bool Usable(double frequency) {
-  return frequency >= kLeastFrequency && frequency <= kGreatestFrequency;
-}
-
-std::optional<Range> FrequencySpan(const LogFrequencyChart& chart, bool tracesOnly) {
-  Range span{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-  for (const ChartLine& line : chart.lines) {
-    if (tracesOnly && line.role != LineRole::kTrace) continue;
-    for (const ChartPoint& point : line.points) {
-      if (!Usable(point.frequency)) continue;
-      span.low = std::min(span.low, point.frequency);
-      span.high = std::max(span.high, point.frequency);
-    }
-  }
-  if (span.low > span.high) return std::nullopt;
-  return span;
-}
-
-// The traces' frequencies, or without traces all lines' frequencies.
-Range FrequencyRange(const LogFrequencyChart& chart) {
-  std::optional<Range> span = FrequencySpan(chart, true);
-  if (!span) span = FrequencySpan(chart, false);
-  if (!span) return {kEmptyLowest, kEmptyHighest};
-  if (span->low == span->high) return {span->low / std::sqrt(10.0), span->high * std::sqrt(10.0)};
-  return *span;
-}
-
-// The least and greatest value shown between the frequencies: the points there, and where a
-// limit's segment crosses an end of the axis, its value at that end.
-Range ValueRange(const LogFrequencyChart& chart, const Range& frequencies) {
-  Range values{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-  const auto take = [&values](double value) {
-    if (!std::isfinite(value)) return;
-    values.low = std::min(values.low, value);
-    values.high = std::max(values.high, value);
-  };
-  const auto inside = [&frequencies](double frequency) {
-    return frequency >= frequencies.low * (1 - 1e-9) && frequency <= frequencies.high * (1 + 1e-9);
-  };
-  for (const ChartLine& line : chart.lines) {
-    for (std::size_t k = 0; k < line.points.size(); ++k) {
-      const ChartPoint& point = line.points[k];
-      if (inside(point.frequency)) take(point.value);
-      if (line.role == LineRole::kTrace || k == 0) continue;
-      const ChartPoint& before = line.points[k - 1];
-      if (!Usable(before.frequency) || !Usable(point.frequency)) continue;
-      for (const double end : {frequencies.low, frequencies.high}) {
-        if (!(before.frequency < end && end < point.frequency)) continue;
-        const double share =
-            std::log10(end / before.frequency) / std::log10(point.frequency / before.frequency);
-        take(before.value + share * (point.value - before.value));
-      }
-    }
-  }
-  for (const ChartMarker& marker : chart.markers)
-    if (inside(marker.frequency)) take(marker.value);
-  if (values.low > values.high) return {0, 0};
-  values.high += kValueHeadroom * (values.high - values.low);
-  return values;
-}
-
-QFont ChartFont(double pixelSize, bool bold) {
-  QFont font(ChartFace());
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
-  font.setBold(bold);
-  return font;
-}
-
-QString Text(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-// How each line is drawn: its colour by its role and its place among the lines of that role;
-// the n-th margin line in the n-th limit's colour.
-QPen LinePen(LineRole role, std::size_t index, double scale) {
-  switch (role) {
-    case LineRole::kTrace:
-      return QPen(kTraceColours[index % kTraceColours.size()], kTraceWidth * scale);
-    case LineRole::kLimit:
-      return QPen(kLimitColours[index % kLimitColours.size()], kLimitWidth * scale);
-    case LineRole::kMarginLine: {
-      QPen pen(kLimitColours[index % kLimitColours.size()], kMarginLineWidth * scale);
-      pen.setDashPattern({4, 3});
-      return pen;
-    }
-  }
-  return {};
-}
-
-std::vector<QPen> LinePens(const LogFrequencyChart& chart, double scale) {
-  std::array<std::size_t, 3> counts{};
-  std::vector<QPen> pens;
-  for (const ChartLine& line : chart.lines) {
-    const auto role = static_cast<std::size_t>(line.role);
-    pens.push_back(LinePen(line.role, counts[role]++, scale));
-  }
-  for (QPen& pen : pens) {
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-  }
-  return pens;
-}
-
-// A downward triangle whose tip is at `tip`.
-QPolygonF MarkerShape(const QPointF& tip, double scale) {
-  const double half = kMarkerWidth * scale / 2;
-  const double height = kMarkerHeight * scale;
-  return QPolygonF({tip, tip + QPointF(-half, -height), tip + QPointF(half, -height)});
-}
-
-struct LegendEntry {
-  QString text;
-  std::optional<QPen> pen;  // none: the markers' entry
-  double width;
-};
-
-// The legend's entries laid out in rows no wider than `width`.
-std::vector<std::vector<LegendEntry>> LegendRows(const LogFrequencyChart& chart,
-                                                 const std::vector<QPen>& pens,
-                                                 const QFontMetricsF& metrics, double scale,
-                                                 double width) {
-  std::vector<LegendEntry> entries;
-  const double sampleWidth = kLegendSample * scale + metrics.averageCharWidth();
-  for (std::size_t k = 0; k < chart.lines.size(); ++k) {
-    const QString text = Text(chart.lines[k].name);
-    if (!text.isEmpty())
-      entries.push_back({text, pens[k], sampleWidth + metrics.horizontalAdvance(text)});
-  }
-  if (!chart.markers.empty() && !chart.markersName.empty()) {
-    const QString text = Text(chart.markersName);
-    entries.push_back(
-        {text, std::nullopt,
-         kMarkerWidth * scale + metrics.averageCharWidth() + metrics.horizontalAdvance(text)});
-  }
-  std::vector<std::vector<LegendEntry>> rows;
-  double used = 0;
-  for (const LegendEntry& entry : entries) {
-    if (rows.empty() || used + kLegendSpacing * scale + entry.width > width) {
-      rows.emplace_back();
-      used = -kLegendSpacing * scale;
-    }
-    rows.back().push_back(entry);
-    used += kLegendSpacing * scale + entry.width;
-  }
-  return rows;
-}
 
 class ChartDrawing {
  public:
@@ -229,10 +42,10 @@ class ChartDrawing {
         markerFont_(ChartFont(kLabelSize * scale_, true)),
         labels_(labelFont_),
         pens_(LinePens(chart, scale_)),
-        frequencies_(view ? Range{view->lowestFrequency, view->highestFrequency}
+        frequencies_(view ? ChartRange{view->lowestFrequency, view->highestFrequency}
                           : FrequencyRange(chart)),
         values_(view && view->leastValue && view->greatestValue
-                    ? Range{*view->leastValue, *view->greatestValue}
+                    ? ChartRange{*view->leastValue, *view->greatestValue}
                     : ValueRange(chart, frequencies_)),
         linearFrequency_(view && view->linearFrequency) {}
 
@@ -271,7 +84,7 @@ class ChartDrawing {
     const ValueAxis measured = ValueAxis::Spanning(values_.low, values_.high, 1, 0);
     double valueLabelWidth = 0;
     for (const AxisLabel& label : measured.Labels())
-      valueLabelWidth = std::max(valueLabelWidth, labels_.horizontalAdvance(Text(label.text)));
+      valueLabelWidth = std::max(valueLabelWidth, labels_.horizontalAdvance(ChartText(label.text)));
 
     const double top = bounds_.top() + padding +
                        (chart_.title.empty() ? 0 : QFontMetricsF(titleFont_).height() + padding);
@@ -281,7 +94,7 @@ class ChartDrawing {
     // Room for half a label at the axis's right end.
     const double right =
         bounds_.right() - std::max(padding, labels_.horizontalAdvance("000 MHz") / 2 + 2);
-    legend_ = LegendRows(chart_, pens_, labels_, scale_, right - left);
+    legend_ = LayLegend(chart_, pens_, labels_, scale_, right - left);
     const double below =
         Scaled(kTickLength) + padding / 2 + line  // the frequency labels
         + line                                    // the axis's title
@@ -321,19 +134,19 @@ class ChartDrawing {
     const double line = labels_.height();
     const double gap = labels_.horizontalAdvance("  ");
     const auto width = [this](const std::string& text) {
-      return labels_.horizontalAdvance(Text(text));
+      return labels_.horizontalAdvance(ChartText(text));
     };
     const double labelTop = plot_.bottom() + Scaled(kTickLength) + Scaled(kPadding) / 4;
     for (const AxisLabel& label : frequencyAxis_->Labels(width, gap)) {
       const double half = width(label.text) / 2;
       painter_.drawText(QRectF(label.position - half, labelTop, 2 * half, line), Qt::AlignCenter,
-                        Text(label.text));
+                        ChartText(label.text));
     }
     const double labelRight = plot_.left() - Scaled(kTickLength) - Scaled(kPadding) / 4;
     for (const AxisLabel& label : valueAxis_->Labels()) {
       painter_.drawText(
           QRectF(bounds_.left(), label.position - line / 2, labelRight - bounds_.left(), line),
-          Qt::AlignRight | Qt::AlignVCenter, Text(label.text));
+          Qt::AlignRight | Qt::AlignVCenter, ChartText(label.text));
     }
   }
 
@@ -413,7 +226,7 @@ class ChartDrawing {
     const QFontMetricsF metrics(markerFont_);
     painter_.setFont(markerFont_);
     for (const ChartMarker& marker : chart_.markers) {
-      if (!std::isfinite(marker.value) || !Usable(marker.frequency)) continue;
+      if (!std::isfinite(marker.value) || !UsableFrequency(marker.frequency)) continue;
       const QPointF tip(frequencyAxis_->X(marker.frequency), valueAxis_->Y(marker.value));
       if (!plot_.adjusted(-1, -1, 1, 1).contains(tip)) continue;
       painter_.setPen(QPen(kPaper, Scaled(0.8)));
@@ -439,7 +252,7 @@ class ChartDrawing {
       const QRectF room(bounds_.left() + padding, bounds_.top() + padding,
                         bounds_.width() - 2 * padding, metrics.height());
       painter_.drawText(room, Qt::AlignCenter,
-                        metrics.elidedText(Text(chart_.title), Qt::ElideRight, room.width()));
+                        metrics.elidedText(ChartText(chart_.title), Qt::ElideRight, room.width()));
     }
     painter_.setFont(labelFont_);
     const double line = labels_.height();
@@ -452,7 +265,7 @@ class ChartDrawing {
       painter_.translate(bounds_.left() + padding, plot_.center().y());
       painter_.rotate(-90);
       const QString title =
-          labels_.elidedText(Text(chart_.valueAxisTitle), Qt::ElideRight, plot_.height());
+          labels_.elidedText(ChartText(chart_.valueAxisTitle), Qt::ElideRight, plot_.height());
       painter_.drawText(QRectF(-plot_.height() / 2, 0, plot_.height(), line), Qt::AlignCenter,
                         title);
       painter_.restore();
@@ -461,36 +274,9 @@ class ChartDrawing {
 
   void DrawLegend() {
     const double line = labels_.height();
-    double top = plot_.bottom() + Scaled(kTickLength) + Scaled(kPadding) * 3 / 4 + 2 * line;
+    const double top = plot_.bottom() + Scaled(kTickLength) + Scaled(kPadding) * 3 / 4 + 2 * line;
     painter_.setFont(labelFont_);
-    for (const std::vector<LegendEntry>& row : legend_) {
-      double rowWidth = -Scaled(kLegendSpacing);
-      for (const LegendEntry& entry : row)
-        rowWidth += Scaled(kLegendSpacing) + entry.width;
-      double x = plot_.center().x() - rowWidth / 2;
-      const double middle = top + line / 2;
-      for (const LegendEntry& entry : row) {
-        double textLeft;
-        if (entry.pen) {
-          painter_.setPen(*entry.pen);
-          painter_.drawLine(QPointF(x, middle), QPointF(x + Scaled(kLegendSample), middle));
-          textLeft = x + Scaled(kLegendSample);
-        } else {
-          painter_.setPen(QPen(kPaper, Scaled(0.8)));
-          painter_.setBrush(kMarker);
-          painter_.drawPolygon(MarkerShape(
-              QPointF(x + Scaled(kMarkerWidth) / 2, middle + Scaled(kMarkerHeight) / 2), scale_));
-          painter_.setBrush(Qt::NoBrush);
-          textLeft = x + Scaled(kMarkerWidth);
-        }
-        textLeft += labels_.averageCharWidth();
-        painter_.setPen(kText);
-        painter_.drawText(QRectF(textLeft, top, x + entry.width - textLeft, line),
-                          Qt::AlignLeft | Qt::AlignVCenter, entry.text);
-        x += entry.width + Scaled(kLegendSpacing);
-      }
-      top += line;
-    }
+    charts::DrawLegend(painter_, legend_, labels_, scale_, plot_.center().x(), top);
   }
 
   QPainter& painter_;
@@ -502,10 +288,10 @@ class ChartDrawing {
   QFont markerFont_;
   QFontMetricsF labels_;
   std::vector<QPen> pens_;
-  Range frequencies_;
-  Range values_;
+  ChartRange frequencies_;
+  ChartRange values_;
   QRectF plot_;
-  std::vector<std::vector<LegendEntry>> legend_;
+  LegendRows legend_;
   bool linearFrequency_;
   std::optional<FrequencyAxis> frequencyAxis_;
   std::optional<ValueAxis> valueAxis_;

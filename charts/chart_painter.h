@@ -4,7 +4,8 @@
 // in round steps, the traces, every limit solid and every margin line dashed in its limit's
 // colour, the markers numbered, and the legend under the plot. Text and lines scale with the
 // rectangle (an 800 × 450 rectangle has 12-pixel labels); a trace is reduced to the device's
-// pixel columns (line_polylines.h).
+// pixel columns (line_drawing.h). How it looks is chart_style.h, what its axes span when not
+// asked chart_ranges.h, and its legend chart_legend.h.
 //
 //   QPainter painter(&image);
 //   DrawChart(painter, QRectF(0, 0, 800, 450), chart);

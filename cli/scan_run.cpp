@@ -91,8 +91,8 @@ std::string ChartTitle(const ScanRequest& request) {
 int WritePicture(const ScanRequest& request, const sweeps::EmissionScan& scan,
                  std::vector<charts::ChartPoint> trace, std::span<const ScanPeak> peaks,
                  OutputChannel& err) {
-  const charts::LogFrequencyChart chart =
-      sweeps::ScanChart(scan, ChartTitle(request), std::move(trace), peaks, request.requiredMargin);
+  const charts::LogFrequencyChart chart = sweeps::ScanChart(
+      scan, ChartTitle(request), {{"level", std::move(trace)}}, peaks, request.requiredMargin);
   if (const std::optional<std::string> error = WriteChart(chart, *request.plot)) {
     err.Write("ombrix: " + *error + "\n");
     return kInputOutput;

@@ -45,12 +45,14 @@ charts::ChartPoint TracePoint(const ScanPoint& point) {
 }
 
 charts::LogFrequencyChart ScanChart(const EmissionScan& scan, const std::string& title,
-                                    std::vector<ChartPoint> trace, std::span<const ScanPeak> peaks,
+                                    std::vector<ScanTrace> traces, std::span<const ScanPeak> peaks,
                                     double requiredMargin) {
   charts::LogFrequencyChart chart;
   chart.title = title;
   chart.valueAxisTitle = ValueAxisTitle(scan.Settings());
-  chart.lines.push_back({"level", charts::LineRole::kTrace, std::move(trace)});
+  for (ScanTrace& trace : traces)
+    chart.lines.push_back(
+        {std::move(trace.name), charts::LineRole::kTrace, std::move(trace.points)});
   for (std::size_t i = 0; i < scan.Settings().limits.size(); ++i) {
     const std::string& name = scan.Settings().limits[i].breakpoints.name;
     std::vector<ChartPoint> limit = LimitOverScan(scan, i);

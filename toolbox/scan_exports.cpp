@@ -4,7 +4,8 @@
 #include <QFileInfo>
 
 #include "arithmetic/level_units.h"
-#include "charts/chart_file.h"
+#include "charts/chart_painter.h"
+#include "charts/picture_file.h"
 #include "sweeps/scan_table.h"
 #include "sweeps/scan_texts.h"
 #include "toolbox/file_saving.h"
@@ -53,9 +54,10 @@ std::optional<QString> ScanTool::SaveChart(const QString& path) const {
   for (const QString& word : limits_->Words())
     limits.push_back(word.toStdString());
   chart.title = sweeps::ScanChartTitle(names, limits);
-  if (const std::optional<std::string> error = charts::WriteChartFile(chart, path.toStdString()))
-    return QString::fromStdString(*error);
-  return std::nullopt;
+  const auto paint = [&chart](QPainter& painter, const QRectF& bounds) {
+    charts::DrawChart(painter, bounds, chart);
+  };
+  return SavePicture(path, charts::kReportLayout, paint, QString::fromStdString(chart.title));
 }
 
 void ScanTool::ExportCsvAsked() {

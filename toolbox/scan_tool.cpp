@@ -283,13 +283,11 @@ void ScanTool::ShowJudgement() {
   charts::LogFrequencyChart chart;
   if (!judged_.empty()) {
     const Judged& shown = judged_.at(static_cast<std::size_t>(peaksOf_->currentIndex()));
-    chart = sweeps::ScanChart(shown.scan, {}, {}, shown.judged.peaks, requiredMargin_);
-    chart.lines.erase(chart.lines.begin());  // each scan's trace goes in below, in list order
-    for (std::size_t k = 0; k < judged_.size(); ++k) {
-      chart.lines.insert(
-          chart.lines.begin() + static_cast<std::ptrdiff_t>(k),
-          {judged_[k].name.toStdString(), charts::LineRole::kTrace, judged_[k].judged.trace});
-    }
+    std::vector<sweeps::ScanTrace> traces;  // each scan's, in list order
+    for (const Judged& judged : judged_)
+      traces.push_back({judged.name.toStdString(), judged.judged.trace});
+    chart =
+        sweeps::ScanChart(shown.scan, {}, std::move(traces), shown.judged.peaks, requiredMargin_);
     peaks_->ShowPeaks(shown.judged.peaks, numbers_);
     described << tr("Peaks of %1:").arg(shown.name) << peaks_->TabSeparatedText();
   } else {

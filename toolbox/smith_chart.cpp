@@ -1,17 +1,12 @@
 #include "toolbox/smith_chart.h"
 
-#include <QBuffer>
-#include <QFileInfo>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QSvgGenerator>
 #include <array>
 #include <cmath>
 #include <utility>
 
-#include "charts/svg_text.h"
 #include "toolbox/file_saving.h"
 
 namespace ombrix::toolbox {
@@ -181,28 +176,8 @@ void SmithChart::Render(QPainter& painter, const QRectF& bounds) const {
 }
 
 std::optional<QString> SmithChart::Save(const QString& file, int size, qreal pixelRatio) const {
-  const QRectF bounds(0, 0, size, size);
-  QBuffer picture;
-  picture.open(QIODevice::WriteOnly);
-  if (QFileInfo(file).suffix().compare("svg", Qt::CaseInsensitive) == 0) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&picture);
-    svg.setSize(QSize(size, size));
-    svg.setViewBox(bounds);
-    svg.setTitle(charts::SvgText(tr("Smith chart")));
-    QPainter painter;
-    if (!painter.begin(&svg)) return tr("%1: the chart could not be drawn").arg(file);
-    Render(painter, bounds);
-    if (!painter.end()) return tr("%1: the chart could not be drawn").arg(file);
-  } else {
-    QImage image(QSize(size, size) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(pixelRatio);
-    QPainter painter(&image);
-    Render(painter, bounds);
-    if (!painter.end() || !image.save(&picture, "PNG"))
-      return tr("%1: the chart could not be drawn").arg(file);
-  }
-  return SaveFile(file, picture.data());
+  const auto paint = [this](QPainter& painter, const QRectF& bounds) { Render(painter, bounds); };
+  return SavePicture(file, {QSize(size, size), pixelRatio}, paint, tr("Smith chart"));
 }
 
 void SmithChart::paintEvent(QPaintEvent* /*event*/) {

@@ -48,9 +48,9 @@ class SmithChart : public QWidget {
   // Draws the chart into `bounds` of any paint device: the widget, an SVG or an image.
   void Render(QPainter& painter, const QRectF& bounds) const;
 
-  // Writes the chart to `file` as SVG (".svg") or PNG (anything else), `size` logical pixels
-  // square; a PNG is drawn at `pixelRatio` device pixels per logical pixel. Nothing when
-  // written (files/file_output.h), otherwise the reason.
+  // Writes the chart to `file` as SVG (".svg") or PNG (".png"), `size` logical pixels square;
+  // a PNG is drawn at `pixelRatio` device pixels per logical pixel. Nothing when written
+  // (charts/picture_file.h), otherwise the reason.
   std::optional<QString> Save(const QString& file, int size, qreal pixelRatio) const;
 
   QSize sizeHint() const override { return {360, 360}; }

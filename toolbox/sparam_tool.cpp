@@ -1,6 +1,5 @@
 #include "toolbox/sparam_tool.h"
 
-#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -8,7 +7,6 @@
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSvgGenerator>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -16,7 +14,6 @@
 #include <string>
 
 #include "arithmetic/number_text.h"
-#include "charts/chart_description.h"
 #include "entry/number_words.h"
 #include "sweeps/sweep_table.h"
 #include "toolbox/file_saving.h"
@@ -37,9 +34,6 @@ const QString kParametersKey = QStringLiteral("parameters");
 
 // The charts' column against the controls' 3 parts.
 constexpr int kChartsStretch = 7;
-
-constexpr QSize kSvgSize(800, 450);
-constexpr QSize kPngSize(1600, 900);
 
 // What the chart can show, in the order of its list, with the value axis's title.
 constexpr std::array kChartQuantities{sweeps::Quantity::kDecibels, sweeps::Quantity::kDegrees,
@@ -432,25 +426,10 @@ void SparamTool::ExportCsvAsked() {
 }
 
 std::optional<QString> SparamTool::SaveChart(const QString& path) {
-  const std::optional<charts::ChartFormat> format = charts::ChartFormatOf(path.toStdString());
-  if (!format) return tr("%1: the name ends neither in .svg nor in .png").arg(path);
-  QBuffer out;
-  out.open(QIODevice::WriteOnly);
-  if (*format == charts::ChartFormat::kSvg) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&out);
-    svg.setSize(kSvgSize);
-    svg.setViewBox(QRect(QPoint(0, 0), kSvgSize));
-    QPainter painter(&svg);
-    plot_->Render(painter, QRectF(QPointF(0, 0), kSvgSize));
-  } else {
-    QImage image(kPngSize, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    plot_->Render(painter, QRectF(QPointF(0, 0), kPngSize));
-    painter.end();
-    if (!image.save(&out, "PNG")) return tr("%1: the picture could not be written").arg(path);
-  }
-  return SaveFile(path, out.data());
+  const auto paint = [this](QPainter& painter, const QRectF& bounds) {
+    plot_->Render(painter, bounds);
+  };
+  return SavePicture(path, charts::kReportLayout, paint);
 }
 
 void SparamTool::SaveChartAsked() {

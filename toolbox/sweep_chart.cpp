@@ -30,7 +30,8 @@ void SweepChart::SetMarker(std::optional<double> frequency) {
 
 void SweepChart::Render(QPainter& painter, const QRectF& bounds) {
   const qreal ratio = painter.device()->devicePixelRatioF();
-  if (picture_.isNull() || pictureBounds_.size() != bounds.size()) {
+  if (picture_.isNull() || pictureBounds_.size() != bounds.size() ||
+      picture_.devicePixelRatio() != ratio) {
     picture_ = QImage((bounds.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     picture_.setDevicePixelRatio(ratio);
     QPainter picture(&picture_);

@@ -58,7 +58,7 @@ class SweepChart : public QWidget {
   std::optional<charts::ChartView> view_;
   std::optional<double> marker_;
   std::optional<charts::ChartFrame> frame_;
-  QImage picture_;  // the chart without the marker, at the size drawn last
+  QImage picture_;  // the chart without the marker, at the size and pixel ratio drawn last
   QRectF pictureBounds_;
   std::function<void(int)> stepListener_;
   std::function<void(double)> pickListener_;

@@ -5,18 +5,14 @@
 #include <QXmlStreamReader>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 namespace ombrix::charts {
 namespace {
-
-using testing::StartsWith;
 
 // A radiated scan of a million and one points: a noise floor with one emission near 100 MHz,
 // judged against a limit and its margin line, two of each.
@@ -139,27 +135,6 @@ TEST_F(ChartFileTest, TellsTheFormatByTheExtensionInEitherCase) {
   const std::string path = PathOf("chart.jpg");
   EXPECT_EQ(WriteChartFile(RadiatedScan(), path), path + ": a chart is written as .svg or .png");
   EXPECT_TRUE(FolderEntries().empty());
-}
-
-TEST_F(ChartFileTest, APathThatCannotBeWrittenIsReportedAndLeavesNoFile) {
-  for (const std::string& path : {PathOf("missing/chart.svg"), PathOf("taken.png")}) {
-    std::filesystem::create_directory(PathOf("taken.png"));
-    const std::optional<std::string> error = WriteChartFile(RadiatedScan(), path);
-    ASSERT_TRUE(error.has_value()) << path;
-    EXPECT_THAT(*error, StartsWith(path + ": cannot write: "));
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"taken.png"});
-  }
-}
-
-TEST_F(ChartFileTest, ReplacesAFileThatIsThereWhole) {
-  const std::string path = PathOf("chart.png");
-  std::ofstream(path) << "an older picture";
-  ASSERT_EQ(WriteChartFile(RadiatedScan(), path), std::nullopt);
-  std::ifstream written(path, std::ios::binary);
-  std::string signature(8, '\0');
-  written.read(signature.data(), 8);
-  EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
-  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"chart.png"});
 }
 
 }  // namespace
