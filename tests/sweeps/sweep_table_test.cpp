@@ -16,11 +16,11 @@ std::string Csv(const NetworkData& data, const std::vector<Parameter>& parameter
   const SparameterSweep sweep(data, {parameters, {}, {}, false});
   const std::vector<SweepColumn> columns = SweepColumns(sweep.Parameters());
   const ResultFormat numbers = ResultFormat::WithSignificantDigits(digits).value();
-  std::string text = SweepHeaderRow(columns, kSweepCsv);
+  std::string text = SweepHeaderRow(columns, TableSyntax::kCsv);
   SweepPoint point;
   for (std::size_t k = 0; k < sweep.PointCount(); ++k) {
     sweep.Evaluate(k, point);
-    AppendSweepRow(text, columns, numbers, point, kSweepCsv);
+    AppendSweepRow(text, columns, numbers, point, TableSyntax::kCsv);
   }
   return text;
 }
