@@ -54,9 +54,15 @@ SweepSummary::SweepSummary(const std::vector<Parameter>& parameters)
     : singularValue_{"network", "largest singular value", 0, {}, false, {}, 0},
       reciprocity_{"network", "largest |Sij - Sji|", 0, {}, false, {}, 0} {
   const std::vector<SweepColumn> columns = SweepColumns(parameters);
+  std::size_t from = 0;  // no column of a parameter still to come lies before it
   for (const Parameter parameter : parameters) {
     const std::string name = ParameterName(parameter);
-    const auto at = [&](Quantity quantity) { return *FindColumn(columns, parameter, quantity); };
+    const std::size_t start = from;
+    const auto at = [&](Quantity quantity) {
+      const std::size_t column = *FindColumn(columns, parameter, quantity, start);
+      from = std::max(from, column);
+      return column;
+    };
     if (parameter.IsReflection()) {
       extremes_.push_back(
           {name, "largest VSWR", at(Quantity::kVswr), at(Quantity::kMagnitude), false, {}, 0});

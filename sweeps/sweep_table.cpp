@@ -16,10 +16,12 @@ std::vector<SweepColumn> SweepColumns(const std::vector<Parameter>& parameters) 
 }
 
 std::optional<std::size_t> FindColumn(std::span<const SweepColumn> columns, Parameter parameter,
-                                      Quantity quantity) {
-  const auto found = std::ranges::find_if(columns, [&](const SweepColumn& column) {
-    return column.parameter == parameter && column.quantity == quantity;
-  });
+                                      Quantity quantity, std::size_t from) {
+  const auto found =
+      std::find_if(columns.begin() + static_cast<std::ptrdiff_t>(std::min(from, columns.size())),
+                   columns.end(), [&](const SweepColumn& column) {
+                     return column.parameter == parameter && column.quantity == quantity;
+                   });
   if (found == columns.end()) return std::nullopt;
   return static_cast<std::size_t>(found - columns.begin());
 }

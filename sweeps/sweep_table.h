@@ -34,9 +34,11 @@ struct SweepColumn {
 std::vector<SweepColumn> SweepColumns(const std::vector<Parameter>& parameters);
 
 // Where the parameter's quantity lies among the columns, and so among a point's values; none
-// where the columns do not hold it.
+// where the columns do not hold it. The search begins at `from`, which may be anywhere up to
+// the parameter's first column: a walk over many parameters in order passes on where the last
+// one's columns were found.
 std::optional<std::size_t> FindColumn(std::span<const SweepColumn> columns, Parameter parameter,
-                                      Quantity quantity);
+                                      Quantity quantity, std::size_t from = 0);
 
 // Appends a value's text: none is "INF", or nothing for a quantity that is empty without a
 // value (QuantityRow::emptyWithoutValue).

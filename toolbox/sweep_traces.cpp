@@ -59,11 +59,14 @@ FileTargets AddFile(const TraceRequest& request, const TraceRequest::File& file,
   const sweeps::SparameterSweep& sweep = *file.sweep;
   const std::vector<sweeps::SweepColumn> columns = sweeps::SweepColumns(sweep.Parameters());
   FileTargets targets;
+  std::size_t from = 0;  // no column of a parameter still to come lies before it
   for (const sweeps::Parameter parameter : sweep.Parameters()) {
     if (!parameter.IsReflection()) continue;
-    targets.reflectionColumns.push_back(
-        {*sweeps::FindColumn(columns, parameter, sweeps::Quantity::kMagnitude),
-         *sweeps::FindColumn(columns, parameter, sweeps::Quantity::kDegrees)});
+    const ReflectionColumns found{
+        *sweeps::FindColumn(columns, parameter, sweeps::Quantity::kMagnitude, from),
+        *sweeps::FindColumn(columns, parameter, sweeps::Quantity::kDegrees, from)};
+    from = std::max(found.magnitude, found.degrees);
+    targets.reflectionColumns.push_back(found);
     traces.reflections.push_back({file.index, {}});
     traces.reflections.back().second.resize(sweep.PointCount());
   }
