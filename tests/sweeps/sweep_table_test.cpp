@@ -50,6 +50,22 @@ TEST(SweepTable, WritesTransmissionsAndValuesWithoutANumber) {
   EXPECT_EQ(shorted.substr(shorted.find("\r\n") + 2), "1000000,1.00,0,180,INF,0,INF,0,0\r\n");
 }
 
+// Every quantity's column names its unit in brackets at its end, and a ratio's none; each is
+// shown by a reflection, a transmission or both, and is found by its key.
+TEST(SweepTable, NamesEachQuantitysUnitInItsColumn) {
+  for (const QuantityRow& row : QuantityTable()) {
+    const std::string column(row.column);
+    SCOPED_TRACE(column);
+    if (row.unit.empty()) {
+      EXPECT_EQ(column.find('['), std::string::npos);
+    } else {
+      EXPECT_TRUE(column.ends_with("[" + std::string(row.unit) + "]"));
+    }
+    EXPECT_TRUE(row.ofReflections || row.ofTransmissions);
+    EXPECT_EQ(&RowOf(row.key), &row);
+  }
+}
+
 TEST(SweepTable, FindsTheNearestFrequency) {
   const std::vector<long double> frequencies{1e9L, 2e9L, 3e9L};
   const struct {
