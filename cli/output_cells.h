@@ -25,15 +25,9 @@ std::size_t WidestNumberText(int digits);
 // Appends `text` right-aligned in `width` characters.
 void AppendAligned(std::string& line, std::string_view text, std::size_t width);
 
-// How a table format writes a field and ends a row.
-struct TableSyntax {
-  char separator;
-  std::string_view rowEnd;
-  std::string (*field)(std::string_view text);
-};
-
-// The fields and text cells of both table formats.
+// The fields, text cells and syntax of both table formats.
 using sweeps::CsvField;
+using sweeps::TableSyntax;
 using sweeps::TextCell;
 using sweeps::TsvField;
 

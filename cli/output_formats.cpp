@@ -178,9 +178,9 @@ std::unique_ptr<RecordWriter> MakeRecordWriter(OutputFormat format, const Record
                                                bool batch, OutputChannel& out) {
   switch (format) {
     case OutputFormat::kTsv:
-      return std::make_unique<TableWriter>(TableSyntax{'\t', "\n", TsvField}, layout, out);
+      return std::make_unique<TableWriter>(TableSyntax::kTsv, layout, out);
     case OutputFormat::kCsv:
-      return std::make_unique<TableWriter>(TableSyntax{',', "\r\n", CsvField}, layout, out);
+      return std::make_unique<TableWriter>(TableSyntax::kCsv, layout, out);
     case OutputFormat::kJson:
       return std::make_unique<JsonWriter>(layout, out);
     case OutputFormat::kText:

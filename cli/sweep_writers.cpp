@@ -11,7 +11,6 @@ namespace ombrix::cli {
 namespace {
 
 using sweeps::Parameter;
-using sweeps::Quantity;
 using sweeps::SummaryLine;
 using sweeps::SweepColumn;
 using sweeps::SweepPoint;
@@ -29,7 +28,7 @@ std::string FrequencyText(long double frequency) {
 
 class TableWriter : public SweepWriter {
  public:
-  TableWriter(sweeps::SweepTableSyntax syntax, const std::vector<Parameter>& parameters, int digits,
+  TableWriter(sweeps::TableSyntax syntax, const std::vector<Parameter>& parameters, int digits,
               OutputChannel& out)
       : syntax_(syntax), columns_(sweeps::SweepColumns(parameters)), numbers_(Numbers(digits)) {
     out.Write(sweeps::SweepHeaderRow(columns_, syntax_));
@@ -42,7 +41,7 @@ class TableWriter : public SweepWriter {
   void Summary(std::span<const SummaryLine>) override {}
 
  private:
-  sweeps::SweepTableSyntax syntax_;
+  sweeps::TableSyntax syntax_;
   std::vector<SweepColumn> columns_;
   ResultFormat numbers_;
 };
@@ -75,30 +74,12 @@ class TextWriter : public SweepWriter {
     text += '\n';
   }
 
-  // After an empty line: "S11  largest VSWR  1.50000  at 2000000000 Hz", a network check
-  // followed by its verdict.
+  // After an empty line, a line each aligned: "S11  largest VSWR  1.50000  at 2000000000 Hz".
   void Summary(std::span<const SummaryLine> lines) override {
-    std::size_t subjectWidth = 0;
-    std::size_t quantityWidth = 0;
-    for (const SummaryLine& line : lines) {
-      subjectWidth = std::max(subjectWidth, line.subject.size());
-      quantityWidth = std::max(quantityWidth, line.quantity.size());
-    }
+    const sweeps::SummaryAlignment alignment = sweeps::AlignmentOf(lines);
     out_.Write("\n");
-    for (const SummaryLine& line : lines) {
-      std::string text = line.subject;
-      text.append(subjectWidth - line.subject.size() + 2, ' ');
-      text += line.quantity;
-      text.append(quantityWidth - line.quantity.size() + 2, ' ');
-      if (line.value) {
-        text += numbers_.Result(*line.value) + "  at " + FrequencyText(line.frequency) + " Hz";
-      } else {
-        text += "none";
-      }
-      if (line.verdict)
-        text += "  " + std::string(line.verdictName) + (*line.verdict ? ": yes" : ": no");
-      out_.Write(text += '\n');
-    }
+    for (const SummaryLine& line : lines)
+      out_.Write(sweeps::SummaryLineText(line, numbers_, alignment) + '\n');
   }
 
  private:
@@ -110,27 +91,27 @@ class TextWriter : public SweepWriter {
 
 class JsonWriter : public SweepWriter {
  public:
+  // Each column's member, after the head of its parameter's object where it is the first.
   JsonWriter(const std::vector<Parameter>& parameters, OutputChannel& out) : out_(out) {
-    for (const Parameter parameter : parameters) {
-      std::vector<std::string> keys;
-      for (const Quantity quantity : sweeps::QuantitiesOf(parameter))
-        keys.push_back(JsonString(sweeps::NameOf(quantity).member) + ':');
-      parameters_.push_back({',' + JsonString(sweeps::ParameterName(parameter)) + ":{", keys});
+    const std::vector<SweepColumn> columns = sweeps::SweepColumns(parameters);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const Parameter parameter = columns[i].parameter;
+      const bool first = i == 0 || columns[i - 1].parameter != parameter;
+      const bool last = i + 1 == columns.size() || columns[i + 1].parameter != parameter;
+      members_.push_back(
+          {(first ? ',' + JsonString(sweeps::ParameterName(parameter)) + ":{" : ",") +
+               JsonString(sweeps::RowOf(columns[i].quantity).member) + ':',
+           last});
     }
   }
 
   void AppendPoint(const SweepPoint& point, std::string& text) const override {
     text += R"({"type":"point","frequency":)";
     AppendJsonNumber(text, static_cast<double>(point.frequency));
-    std::size_t value = 0;
-    for (const ParameterKeys& parameter : parameters_) {
-      text += parameter.head;
-      for (std::size_t i = 0; i < parameter.quantities.size(); ++i) {
-        if (i > 0) text += ',';
-        text += parameter.quantities[i];
-        AppendJsonNumber(text, point.values[value++]);
-      }
-      text += '}';
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+      text += members_[i].head;
+      AppendJsonNumber(text, point.values[i]);
+      if (members_[i].closesObject) text += '}';
     }
     text += "}\n";
   }
@@ -151,13 +132,13 @@ class JsonWriter : public SweepWriter {
   }
 
  private:
-  struct ParameterKeys {
-    std::string head;                     // ,"S11":{
-    std::vector<std::string> quantities;  // "magnitude":
+  struct Member {
+    std::string head;  // ,"S11":{"magnitude":  or  ,"dB":
+    bool closesObject;
   };
 
   OutputChannel& out_;
-  std::vector<ParameterKeys> parameters_;
+  std::vector<Member> members_;
 };
 
 }  // namespace
@@ -169,9 +150,9 @@ std::unique_ptr<SweepWriter> MakeSweepWriter(OutputFormat format,
     case OutputFormat::kText:
       return std::make_unique<TextWriter>(parameters, digits, out);
     case OutputFormat::kTsv:
-      return std::make_unique<TableWriter>(sweeps::kSweepTsv, parameters, digits, out);
+      return std::make_unique<TableWriter>(sweeps::TableSyntax::kTsv, parameters, digits, out);
     case OutputFormat::kCsv:
-      return std::make_unique<TableWriter>(sweeps::kSweepCsv, parameters, digits, out);
+      return std::make_unique<TableWriter>(sweeps::TableSyntax::kCsv, parameters, digits, out);
     case OutputFormat::kJson:
       break;
   }

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "sweeps/table_fields.h"
-
 namespace ombrix::sweeps {
 
 std::vector<std::string> ScanTableHeaders(const std::string& readingUnit,
@@ -33,27 +31,24 @@ void ScanPointCells::AppendNumber(std::string& text, const std::optional<double>
   AppendScanNumber(text, numbers_, value);
 }
 
-ScanTableRows::ScanTableRows(ScanTableSyntax syntax, const std::vector<std::string>& headers,
+ScanTableRows::ScanTableRows(TableSyntax syntax, const std::vector<std::string>& headers,
                              int digits)
-    : separator_(syntax == ScanTableSyntax::kCsv ? ',' : '\t'),
-      rowEnd_(syntax == ScanTableSyntax::kCsv ? "\r\n" : "\n"),
-      cells_(digits) {
+    : syntax_(syntax), cells_(digits) {
   for (std::size_t i = 0; i < headers.size(); ++i) {
-    if (i > 0) header_ += separator_;
-    const std::string cell = TextCell(headers[i]);
-    header_ += syntax == ScanTableSyntax::kCsv ? CsvField(cell) : TsvField(cell);
+    if (i > 0) header_ += syntax_.separator;
+    header_ += syntax_.field(TextCell(headers[i]));
   }
-  header_ += rowEnd_;
+  header_ += syntax_.rowEnd;
 }
 
 void ScanTableRows::AppendRow(const ScanPoint& point, std::string& text) const {
   bool first = true;
   cells_.ForEach(point, [&](const std::string& cell) {
-    if (!first) text += separator_;
+    if (!first) text += syntax_.separator;
     first = false;
     text += cell;  // numbers need no field escapes
   });
-  text += rowEnd_;
+  text += syntax_.rowEnd;
 }
 
 }  // namespace ombrix::sweeps

@@ -14,6 +14,7 @@
 
 #include "arithmetic/number_text.h"
 #include "sweeps/emission_scan.h"
+#include "sweeps/table_fields.h"
 
 namespace ombrix::sweeps {
 
@@ -68,21 +69,20 @@ class ScanPointCells {
   ResultFormat numbers_;
 };
 
-enum class ScanTableSyntax { kTsv, kCsv };
+// The scan's writers name the table formats' syntax by the scan's table.
+using ScanTableSyntax = TableSyntax;
 
-// The rows of the table in tsv (a tab between cells, "\n" after each row) or csv (RFC 4180,
-// "\r\n" after each row); the headers are text cells (table_fields.h).
+// The rows of the table in tsv or csv (table_fields.h); the headers are text cells.
 class ScanTableRows {
  public:
-  ScanTableRows(ScanTableSyntax syntax, const std::vector<std::string>& headers, int digits);
+  ScanTableRows(TableSyntax syntax, const std::vector<std::string>& headers, int digits);
 
   const std::string& HeaderRow() const { return header_; }
   // Appends the point's row to `text`; safe to call from several threads at once.
   void AppendRow(const ScanPoint& point, std::string& text) const;
 
  private:
-  char separator_;
-  std::string rowEnd_;
+  TableSyntax syntax_;
   std::string header_;
   ScanPointCells cells_;
 };

@@ -16,17 +16,6 @@
 namespace ombrix::sweeps {
 namespace {
 
-constexpr std::array kReflectionQuantities{
-    Quantity::kMagnitude,  Quantity::kDecibels,     Quantity::kDegrees,    Quantity::kVswr,
-    Quantity::kReturnLoss, Quantity::kMismatchLoss, Quantity::kResistance, Quantity::kReactance,
-};
-constexpr std::array kTransmissionQuantities{
-    Quantity::kMagnitude,
-    Quantity::kDecibels,
-    Quantity::kDegrees,
-    Quantity::kGroupDelay,
-};
-
 std::vector<Parameter> EveryParameter(int ports) {
   std::vector<Parameter> parameters;
   for (int to = 0; to < ports; ++to) {
@@ -118,35 +107,6 @@ std::optional<Parameter> FindParameter(std::string_view word, int ports) {
   return parameter;
 }
 
-std::span<const Quantity> QuantitiesOf(Parameter parameter) {
-  if (parameter.IsReflection()) return kReflectionQuantities;
-  return kTransmissionQuantities;
-}
-
-QuantityName NameOf(Quantity quantity) {
-  switch (quantity) {
-    case Quantity::kMagnitude:
-      return {"magnitude", "magnitude"};
-    case Quantity::kDecibels:
-      return {"[dB]", "dB"};
-    case Quantity::kDegrees:
-      return {"angle [deg]", "angle"};
-    case Quantity::kVswr:
-      return {"VSWR", "VSWR"};
-    case Quantity::kReturnLoss:
-      return {"return loss [dB]", "return loss"};
-    case Quantity::kMismatchLoss:
-      return {"mismatch loss [dB]", "mismatch loss"};
-    case Quantity::kResistance:
-      return {"R [ohm]", "R"};
-    case Quantity::kReactance:
-      return {"X [ohm]", "X"};
-    case Quantity::kGroupDelay:
-      break;
-  }
-  return {"group delay [s]", "group delay"};
-}
-
 SparameterSweep::SparameterSweep(const NetworkData& data, SweepChoice choice)
     : data_(data),
       parameters_(choice.parameters.empty() ? EveryParameter(data.ports)
@@ -225,41 +185,46 @@ void SparameterSweep::Evaluate(std::size_t first, std::span<SweepPoint> points) 
   }
 }
 
+ParameterResults SparameterSweep::ResultsOf(const FormedPoint& before, const FormedPoint& at,
+                                            const FormedPoint& after, std::size_t i) const {
+  const Parameter parameter = parameters_[i];
+  const Complex value = (*at.s)(parameter.to, parameter.from);
+  const std::optional<KnownMagnitude> written = WrittenMagnitude(at.at, parameter);
+  if (parameter.IsReflection()) {
+    const long double reference =
+        impedance_.value_or(references_[static_cast<std::size_t>(parameter.to)]);
+    const auto [values, match] = written ? ReflectionQuantitiesOf(value, *written, reference)
+                                         : ReflectionQuantitiesOf(value, reference);
+    return {values, match, std::nullopt};
+  }
+  ParameterResults results{
+      written ? ParameterValuesOf(*written, at.angles[i]) : ParameterValuesOf(value, at.angles[i]),
+      {},
+      std::nullopt};
+  if (before.angles[i] && at.angles[i] && after.angles[i]) {
+    results.groupDelay = ValueOrNothing([&] {
+      return RoundToDouble(GroupDelay({data_.frequencies[before.at], *before.angles[i]},
+                                      {data_.frequencies[at.at], *at.angles[i]},
+                                      {data_.frequencies[after.at], *after.angles[i]}));
+    });
+  }
+  return results;
+}
+
 void SparameterSweep::Fill(const FormedPoint& before, const FormedPoint& at,
                            const FormedPoint& after, SweepPoint& point) const {
   point.frequency = data_.frequencies[at.at];
   point.values.clear();
   point.failure = at.failure;
   for (std::size_t i = 0; i < parameters_.size(); ++i) {
-    const Parameter parameter = parameters_[i];
+    const std::span<const Quantity> quantities = QuantitiesOf(parameters_[i]);
     if (!at.s) {
-      point.values.resize(point.values.size() + QuantitiesOf(parameter).size());
+      point.values.resize(point.values.size() + quantities.size());
       continue;
     }
-    const Complex value = (*at.s)(parameter.to, parameter.from);
-    const std::optional<KnownMagnitude> written = WrittenMagnitude(at.at, parameter);
-    if (parameter.IsReflection()) {
-      const long double reference =
-          impedance_.value_or(references_[static_cast<std::size_t>(parameter.to)]);
-      const auto [values, match] = written ? ReflectionQuantitiesOf(value, *written, reference)
-                                           : ReflectionQuantitiesOf(value, reference);
-      point.values.insert(point.values.end(), {values.magnitude, values.decibels, values.degrees,
-                                               match.vswr, match.returnLoss, match.mismatchLoss,
-                                               match.resistance, match.reactance});
-      continue;
-    }
-    const ParameterValues values = written ? ParameterValuesOf(*written, at.angles[i])
-                                           : ParameterValuesOf(value, at.angles[i]);
-    std::optional<double> delay;
-    if (before.angles[i] && at.angles[i] && after.angles[i]) {
-      delay = ValueOrNothing([&] {
-        return RoundToDouble(GroupDelay({data_.frequencies[before.at], *before.angles[i]},
-                                        {point.frequency, *at.angles[i]},
-                                        {data_.frequencies[after.at], *after.angles[i]}));
-      });
-    }
-    point.values.insert(point.values.end(),
-                        {values.magnitude, values.decibels, values.degrees, delay});
+    const ParameterResults results = ResultsOf(before, at, after, i);
+    for (const Quantity quantity : quantities)
+      point.values.push_back(RowOf(quantity).value(results));
   }
   const bool checked = at.s && networkChecks_;
   point.largestSingularValue =

@@ -17,46 +17,16 @@
 
 #include "arithmetic/complex_matrix.h"
 #include "arithmetic/parameter_quantities.h"
+#include "sweeps/sweep_quantities.h"
 #include "sweeps/touchstone.h"
 
 namespace ombrix::sweeps {
-
-// Sij with i and j counted from 0: the wave out of port `to` for a wave into port `from`.
-struct Parameter {
-  int to;
-  int from;
-
-  bool IsReflection() const { return to == from; }
-  friend bool operator==(const Parameter&, const Parameter&) = default;
-};
 
 // "S21"; with a port above 9 on either side "S10_2".
 std::string ParameterName(Parameter parameter);
 
 // The parameter a word names among `ports` ports, in any case: "S21", "s10_2".
 std::optional<Parameter> FindParameter(std::string_view word, int ports);
-
-enum class Quantity {
-  kMagnitude,
-  kDecibels,
-  kDegrees,
-  kVswr,
-  kReturnLoss,
-  kMismatchLoss,
-  kResistance,
-  kReactance,
-  kGroupDelay,
-};
-
-// What a reflection shows (magnitude to reactance) or a transmission (magnitude, decibels,
-// degrees and group delay), in that order.
-std::span<const Quantity> QuantitiesOf(Parameter parameter);
-
-struct QuantityName {
-  std::string_view column;  // after the parameter's name: "magnitude", "[dB]", "R [ohm]"
-  std::string_view member;  // a JSON member: "magnitude", "dB", "R"
-};
-QuantityName NameOf(Quantity quantity);
 
 // The band of frequencies kept, in Hz, both ends included; a file's frequency and the band's
 // ends are compared as doubles.
@@ -73,9 +43,10 @@ struct SweepChoice {
 };
 
 // One frequency: each chosen parameter's quantities in the order of QuantitiesOf, one after
-// the other. A quantity without a value is none: an angle of 0, a group delay where a point
-// has no neighbour or one without an angle, or a quantity whose computation failed (an active
-// port's VSWR, every quantity of a point whose S cannot be formed).
+// the other, as SweepColumns (sweep_table.h) names them. A quantity without a value is none: an
+// angle of 0, a group delay where a point has no neighbour or one without an angle, or a quantity
+// whose computation failed (an active port's VSWR, every quantity of a point whose S cannot be
+// formed).
 struct SweepPoint {
   long double frequency = 0;
   std::vector<std::optional<double>> values;
@@ -113,6 +84,10 @@ class SparameterSweep {
   // S at the file's point `at`, at the chosen references; raises a floating-point failure.
   ComplexMatrix ScatteringAt(std::size_t at) const;
   void Form(std::size_t at, FormedPoint& formed) const;
+  // The values the quantities of parameter `i` at `at` are found from, where S was formed;
+  // its neighbours in the file are `before` and `after` as below.
+  ParameterResults ResultsOf(const FormedPoint& before, const FormedPoint& at,
+                             const FormedPoint& after, std::size_t i) const;
   // The quantities of `at`, whose neighbours in the file are `before` and `after` (`at`
   // itself at either end); those outside the band count too.
   void Fill(const FormedPoint& before, const FormedPoint& at, const FormedPoint& after,

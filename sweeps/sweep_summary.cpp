@@ -4,16 +4,42 @@
 #include <cmath>
 #include <limits>
 
+#include "sweeps/sweep_table.h"
+
 namespace ombrix::sweeps {
 namespace {
 
-// Where a quantity lies among the values its parameter shows.
-std::size_t PositionOf(Parameter parameter, Quantity quantity) {
-  const std::span<const Quantity> quantities = QuantitiesOf(parameter);
-  return static_cast<std::size_t>(std::ranges::find(quantities, quantity) - quantities.begin());
+// `text` followed by blanks up to `width` and two more.
+void AppendPadded(std::string& line, std::string_view text, std::size_t width) {
+  line += text;
+  line.append(std::max(width, text.size()) - text.size() + 2, ' ');
 }
 
 }  // namespace
+
+SummaryAlignment AlignmentOf(std::span<const SummaryLine> lines) {
+  SummaryAlignment alignment;
+  for (const SummaryLine& line : lines) {
+    alignment.subject = std::max(alignment.subject, line.subject.size());
+    alignment.quantity = std::max(alignment.quantity, line.quantity.size());
+  }
+  return alignment;
+}
+
+std::string SummaryLineText(const SummaryLine& line, const ResultFormat& numbers,
+                            SummaryAlignment alignment) {
+  std::string text;
+  AppendPadded(text, line.subject, alignment.subject);
+  AppendPadded(text, line.quantity, alignment.quantity);
+  if (line.value) {
+    text += numbers.Result(*line.value) + "  at " + PlainNumberText(line.frequency) + " Hz";
+  } else {
+    text += "none";
+  }
+  if (line.verdict)
+    text += "  " + std::string(line.verdictName) + (*line.verdict ? ": yes" : ": no");
+  return text;
+}
 
 void SweepSummary::Extreme::Offer(std::optional<double> candidate, long double at) {
   if (!candidate || std::isnan(*candidate)) return;
@@ -27,10 +53,16 @@ void SweepSummary::Extreme::Offer(std::optional<double> candidate, long double a
 SweepSummary::SweepSummary(const std::vector<Parameter>& parameters)
     : singularValue_{"network", "largest singular value", 0, {}, false, {}, 0},
       reciprocity_{"network", "largest |Sij - Sji|", 0, {}, false, {}, 0} {
-  std::size_t first = 0;  // where the parameter's values begin in a point
+  const std::vector<SweepColumn> columns = SweepColumns(parameters);
+  std::size_t from = 0;  // no column of a parameter still to come lies before it
   for (const Parameter parameter : parameters) {
     const std::string name = ParameterName(parameter);
-    const auto at = [&](Quantity quantity) { return first + PositionOf(parameter, quantity); };
+    const std::size_t start = from;
+    const auto at = [&](Quantity quantity) {
+      const std::size_t column = *FindColumn(columns, parameter, quantity, start);
+      from = std::max(from, column);
+      return column;
+    };
     if (parameter.IsReflection()) {
       extremes_.push_back(
           {name, "largest VSWR", at(Quantity::kVswr), at(Quantity::kMagnitude), false, {}, 0});
@@ -40,7 +72,6 @@ SweepSummary::SweepSummary(const std::vector<Parameter>& parameters)
       extremes_.push_back({name, "smallest dB", at(Quantity::kDecibels), {}, true, {}, 0});
       extremes_.push_back({name, "largest dB", at(Quantity::kDecibels), {}, false, {}, 0});
     }
-    first += QuantitiesOf(parameter).size();
   }
 }
 

@@ -1,15 +1,20 @@
 // The summary of a sweep over its points: for each reflection the worst VSWR and return loss,
 // for each transmission its smallest and largest dB, and for the network whether it is
-// passive and reciprocal, each with the frequency where it is found.
+// passive and reciprocal, each with the frequency where it is found; and each line's text, as
+// `ombrix sparam` and the toolbox's band summary write it.
 //
-//   S11 with VSWR 1.2 at 1 GHz and 1.5 at 2 GHz:  {"S11", "largest VSWR", 1.5, 2e9}
+//   S11 with VSWR 1.2 at 1 GHz and 1.5 at 2 GHz:  {"S11", "largest VSWR", 1.5, 2e9},
+//   at 6 digits "S11  largest VSWR  1.50000  at 2000000000 Hz"
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "arithmetic/number_text.h"
 #include "sweeps/sparameter_sweep.h"
 
 namespace ombrix::sweeps {
@@ -27,6 +32,19 @@ struct SummaryLine {
   std::string_view verdictName;
   std::optional<bool> verdict;
 };
+
+// The widths to which the lines' subjects and quantities are padded, so that they align.
+struct SummaryAlignment {
+  std::size_t subject = 0;
+  std::size_t quantity = 0;
+};
+SummaryAlignment AlignmentOf(std::span<const SummaryLine> lines);
+
+// "S11  largest VSWR  1.50000  at 2000000000 Hz": the subject and the quantity, each padded to
+// its width and followed by two blanks, then the value with the frequency where it is found,
+// or "none"; a network check is followed by "  passive: yes" or "  passive: no".
+std::string SummaryLineText(const SummaryLine& line, const ResultFormat& numbers,
+                            SummaryAlignment alignment = {});
 
 class SweepSummary {
  public:

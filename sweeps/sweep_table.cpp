@@ -10,16 +10,27 @@ std::vector<SweepColumn> SweepColumns(const std::vector<Parameter>& parameters) 
   for (const Parameter parameter : parameters) {
     const std::string name = ParameterName(parameter);
     for (const Quantity quantity : QuantitiesOf(parameter))
-      columns.push_back({name + ' ' + std::string(NameOf(quantity).column), quantity});
+      columns.push_back({parameter, quantity, name + ' ' + std::string(RowOf(quantity).column)});
   }
   return columns;
+}
+
+std::optional<std::size_t> FindColumn(std::span<const SweepColumn> columns, Parameter parameter,
+                                      Quantity quantity, std::size_t from) {
+  const auto found =
+      std::find_if(columns.begin() + static_cast<std::ptrdiff_t>(std::min(from, columns.size())),
+                   columns.end(), [&](const SweepColumn& column) {
+                     return column.parameter == parameter && column.quantity == quantity;
+                   });
+  if (found == columns.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - columns.begin());
 }
 
 namespace {
 
 char* WriteSweepCell(char* out, const ResultFormat& numbers, Quantity quantity,
                      const std::optional<double>& value) {
-  if (!value && (quantity == Quantity::kDegrees || quantity == Quantity::kGroupDelay)) return out;
+  if (!value && RowOf(quantity).emptyWithoutValue) return out;
   return numbers.WriteResultOrInf(out, value);
 }
 
@@ -36,7 +47,7 @@ void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity qu
   if (point.failure.empty()) AppendSweepCell(text, numbers, quantity, point.values[index]);
 }
 
-std::string SweepHeaderRow(const std::vector<SweepColumn>& columns, SweepTableSyntax syntax) {
+std::string SweepHeaderRow(const std::vector<SweepColumn>& columns, TableSyntax syntax) {
   std::string row(kFrequencyColumn);
   for (const SweepColumn& column : columns) {
     row += syntax.separator;
@@ -47,7 +58,7 @@ std::string SweepHeaderRow(const std::vector<SweepColumn>& columns, SweepTableSy
 
 // The row is written straight into `text`, grown once by as much as its cells can take.
 void AppendSweepRow(std::string& text, const std::vector<SweepColumn>& columns,
-                    const ResultFormat& numbers, const SweepPoint& point, SweepTableSyntax syntax) {
+                    const ResultFormat& numbers, const SweepPoint& point, TableSyntax syntax) {
   const std::size_t start = text.size();
   text.resize(start + (1 + columns.size()) * (kLongestNumberText + 1) + kNumberTextRoom +
               syntax.rowEnd.size());

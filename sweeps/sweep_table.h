@@ -1,7 +1,7 @@
-// A sweep as a table: its columns under the names `ombrix sparam` gives them, each cell's text,
-// the csv and tsv forms of its rows, and the point of a sweep nearest a frequency. `ombrix
-// sparam` writes its tables and the toolbox's S-parameter page shows and exports its results
-// through these.
+// A sweep as a table: its columns under the names `ombrix sparam` gives them, each found by its
+// parameter and quantity, each cell's text, the csv and tsv forms of its rows, and the point of
+// a sweep nearest a frequency. `ombrix sparam` writes its tables and the toolbox's S-parameter
+// page shows, charts and exports its results through these.
 //
 //   columns of S21:  "S21 magnitude", "S21 [dB]", "S21 angle [deg]", "S21 group delay [s]"
 //   a group delay without a value is an empty cell, a VSWR without one "INF"; every cell of a
@@ -18,21 +18,30 @@
 
 #include "arithmetic/number_text.h"
 #include "sweeps/sparameter_sweep.h"
+#include "sweeps/table_fields.h"
 
 namespace ombrix::sweeps {
 
 inline constexpr char kFrequencyColumn[] = "frequency [Hz]";
 
 struct SweepColumn {
-  std::string header;  // "S11 return loss [dB]"
+  Parameter parameter;
   Quantity quantity;
+  std::string header;  // "S11 return loss [dB]": the parameter's name and the quantity's column
 };
 
 // Each parameter's quantities in the order of QuantitiesOf, as a SweepPoint holds them.
 std::vector<SweepColumn> SweepColumns(const std::vector<Parameter>& parameters);
 
-// Appends a value's text: none is "INF", as a calculator shows a value it cannot compute, but
-// nothing for an angle or a group delay, which a point may have none of.
+// Where the parameter's quantity lies among the columns, and so among a point's values; none
+// where the columns do not hold it. The search begins at `from`, which may be anywhere up to
+// the parameter's first column: a walk over many parameters in order passes on where the last
+// one's columns were found.
+std::optional<std::size_t> FindColumn(std::span<const SweepColumn> columns, Parameter parameter,
+                                      Quantity quantity, std::size_t from = 0);
+
+// Appends a value's text: none is "INF", or nothing for a quantity that is empty without a
+// value (QuantityRow::emptyWithoutValue).
 void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity quantity,
                      const std::optional<double>& value);
 // Appends the text of the point's value `index`, under its column's quantity: as above, but
@@ -40,20 +49,12 @@ void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity qu
 void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity quantity,
                      const SweepPoint& point, std::size_t index);
 
-// How the table's rows are written: csv, as `ombrix sparam --format csv` and the toolbox's
-// export write it, with a comma between cells and CR LF after each row; tsv with a tab and LF.
-struct SweepTableSyntax {
-  char separator;
-  std::string_view rowEnd;
-};
-inline constexpr SweepTableSyntax kSweepCsv{',', "\r\n"};
-inline constexpr SweepTableSyntax kSweepTsv{'\t', "\n"};
-
-// The header row, and a row per point. No header holds a separator, a quote, a backslash or a
+// The header row, and a row per point, in csv as `ombrix sparam --format csv` and the
+// toolbox's export write it, or in tsv. No header holds a separator, a quote, a backslash or a
 // line break, so none is quoted or escaped.
-std::string SweepHeaderRow(const std::vector<SweepColumn>& columns, SweepTableSyntax syntax);
+std::string SweepHeaderRow(const std::vector<SweepColumn>& columns, TableSyntax syntax);
 void AppendSweepRow(std::string& text, const std::vector<SweepColumn>& columns,
-                    const ResultFormat& numbers, const SweepPoint& point, SweepTableSyntax syntax);
+                    const ResultFormat& numbers, const SweepPoint& point, TableSyntax syntax);
 
 // The index of the frequency nearest `frequency` among increasing `frequencies` (not empty);
 // the lower of two equally near.

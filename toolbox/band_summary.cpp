@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <string>
 
 #include "sweeps/sweep_summary.h"
 
@@ -13,21 +12,11 @@ QString Tr(const char* text) {
   return QCoreApplication::translate("SparamTool", text);
 }
 
-QString Text(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
+// "amp.s2p  S11  largest VSWR  3.000  at 1000000000 Hz"
 QString LineText(const QString& file, const sweeps::SummaryLine& line,
                  const ResultFormat& numbers) {
-  QString text = file + QStringLiteral("  ") + Text(line.subject) + QStringLiteral("  ") +
-                 Text(std::string(line.quantity)) + QStringLiteral("  ");
-  text += line.value ? Text(numbers.Result(*line.value)) + QStringLiteral("  at ") +
-                           Text(PlainNumberText(line.frequency)) + QStringLiteral(" Hz")
-                     : Tr("none");
-  if (line.verdict)
-    text += QStringLiteral("  ") + Text(std::string(line.verdictName)) +
-            (*line.verdict ? Tr(": yes") : Tr(": no"));
-  return text;
+  return file + QStringLiteral("  ") +
+         QString::fromStdString(sweeps::SummaryLineText(line, numbers));
 }
 
 }  // namespace

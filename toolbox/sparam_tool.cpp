@@ -10,7 +10,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "arithmetic/number_text.h"
@@ -35,13 +34,16 @@ const QString kParametersKey = QStringLiteral("parameters");
 // The charts' column against the controls' 3 parts.
 constexpr int kChartsStretch = 7;
 
-// What the chart can show, in the order of its list, with the value axis's title.
-constexpr std::array kChartQuantities{sweeps::Quantity::kDecibels, sweeps::Quantity::kDegrees,
-                                      sweeps::Quantity::kVswr, sweeps::Quantity::kGroupDelay};
-constexpr std::array kChartAxisTitles{"|S| [dB]", "angle [deg]", "VSWR", "group delay [s]"};
-
 QString Text(const std::string& text) {
   return QString::fromStdString(text);
+}
+
+// What the chart can show, in the order of its list: the sweep's charted quantities.
+QStringList ChartChoices() {
+  QStringList choices;
+  for (const sweeps::Quantity quantity : sweeps::ChartedQuantities())
+    choices << Text(std::string(sweeps::RowOf(quantity).chartChoice));
+  return choices;
 }
 
 QString FrequencyText(long double frequency) {
@@ -113,8 +115,7 @@ void SparamTool::CreateFileControls() {
 }
 
 void SparamTool::CreateEntries() {
-  AddChoice(kShowsKey, tr("Chart shows"),
-            {tr("|S| in dB"), tr("Angle"), tr("VSWR"), tr("Group delay")}, 0);
+  AddChoice(kShowsKey, tr("Chart shows"), ChartChoices(), 0);
   AddChoice(kAxisKey, tr("Frequency axis"), {tr("Linear"), tr("Logarithmic")}, 0);
   AddEntry({kMarkerKey, tr("Marker frequency"), {}, {}});
   AddEntry({kBandFromKey, tr("Summary from"), {}, {}});
@@ -324,8 +325,7 @@ void SparamTool::ShowExtras() {
 void SparamTool::ShowTraces() {
   const auto chosen = static_cast<std::size_t>(Choice(kShowsKey)->currentIndex());
   TraceRequest request;
-  request.quantity = kChartQuantities.at(chosen);
-  request.valueAxisTitle = kChartAxisTitles.at(chosen);
+  request.quantity = sweeps::ChartedQuantities()[chosen];
   request.linearAxis = Choice(kAxisKey)->currentIndex() == 0;
   const std::vector<NetworkFile>& files = files_->Files();
   for (std::size_t index = 0; index < files.size(); ++index)
@@ -410,9 +410,9 @@ std::optional<QString> SparamTool::ExportCsv(const QString& path) const {
   if (file == nullptr) return tr("No file with a shown parameter is open.");
   const std::vector<sweeps::SweepColumn> columns = sweeps::SweepColumns(file->sweep->Parameters());
   const ResultFormat numbers = ResultFormat::WithSignificantDigits(digits_).value();
-  std::string text = sweeps::SweepHeaderRow(columns, sweeps::kSweepCsv);
+  std::string text = sweeps::SweepHeaderRow(columns, sweeps::TableSyntax::kCsv);
   file->sweep->ForEachPoint([&](const sweeps::SweepPoint& point) {
-    sweeps::AppendSweepRow(text, columns, numbers, point, sweeps::kSweepCsv);
+    sweeps::AppendSweepRow(text, columns, numbers, point, sweeps::TableSyntax::kCsv);
   });
   return SaveFile(path, text);
 }

@@ -15,11 +15,17 @@ namespace {
 constexpr std::size_t kRun = 256;
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
+// A reflection's columns of |S| and of its angle in degrees, which give its Γ.
+struct ReflectionColumns {
+  std::size_t magnitude;
+  std::size_t degrees;
+};
+
 // Where one file's points go: the chart lines of its drawn columns and its reflections' Γ.
 struct FileTargets {
   std::vector<std::size_t> drawnColumns;
   std::vector<std::vector<charts::ChartPoint>*> lines;
-  std::vector<std::size_t> magnitudeColumns;  // each reflection's; its angle is two further on
+  std::vector<ReflectionColumns> reflectionColumns;
   std::vector<std::vector<std::complex<double>>*> reflections;
 };
 
@@ -39,8 +45,8 @@ void FillPoints(const sweeps::SparameterSweep& sweep, const FileTargets& targets
                                        point.values[targets.drawnColumns[n]].value_or(kNoValue)};
       for (std::size_t n = 0; n < targets.reflections.size(); ++n) {
         // The drawing's Γ from the magnitude and angle in degrees the sweep gives.
-        const double magnitude = point.values[targets.magnitudeColumns[n]].value_or(0);
-        const double degrees = point.values[targets.magnitudeColumns[n] + 2].value_or(0);
+        const double magnitude = point.values[targets.reflectionColumns[n].magnitude].value_or(0);
+        const double degrees = point.values[targets.reflectionColumns[n].degrees].value_or(0);
         (*targets.reflections[n])[at + k] = std::polar(magnitude, degrees * std::numbers::pi / 180);
       }
     }
@@ -53,19 +59,21 @@ FileTargets AddFile(const TraceRequest& request, const TraceRequest::File& file,
   const sweeps::SparameterSweep& sweep = *file.sweep;
   const std::vector<sweeps::SweepColumn> columns = sweeps::SweepColumns(sweep.Parameters());
   FileTargets targets;
-  std::size_t column = 0;
+  std::size_t from = 0;  // no column of a parameter still to come lies before it
   for (const sweeps::Parameter parameter : sweep.Parameters()) {
-    if (parameter.IsReflection()) {
-      targets.magnitudeColumns.push_back(column);
-      traces.reflections.push_back({file.index, {}});
-      traces.reflections.back().second.resize(sweep.PointCount());
-    }
-    column += sweeps::QuantitiesOf(parameter).size();
+    if (!parameter.IsReflection()) continue;
+    const ReflectionColumns found{
+        *sweeps::FindColumn(columns, parameter, sweeps::Quantity::kMagnitude, from),
+        *sweeps::FindColumn(columns, parameter, sweeps::Quantity::kDegrees, from)};
+    from = std::max(found.magnitude, found.degrees);
+    targets.reflectionColumns.push_back(found);
+    traces.reflections.push_back({file.index, {}});
+    traces.reflections.back().second.resize(sweep.PointCount());
   }
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (columns[i].quantity != request.quantity) continue;
     targets.drawnColumns.push_back(i);
-    std::string name = columns[i].header.substr(0, columns[i].header.find(' '));
+    std::string name = sweeps::ParameterName(columns[i].parameter);
     if (request.files.size() > 1) name = file.name.toStdString() + ' ' + name;
     traces.chart.lines.push_back({name, charts::LineRole::kTrace, {}});
     traces.chart.lines.back().points.resize(sweep.PointCount());
@@ -77,7 +85,7 @@ FileTargets AddFile(const TraceRequest& request, const TraceRequest::File& file,
 
 SweepTraces MakeTraces(const TraceRequest& request) {
   SweepTraces traces;
-  traces.chart.valueAxisTitle = request.valueAxisTitle;
+  traces.chart.valueAxisTitle = sweeps::RowOf(request.quantity).chartAxisTitle;
   std::vector<FileTargets> targets;
   for (const TraceRequest::File& file : request.files)
     targets.push_back(AddFile(request, file, traces));
@@ -87,7 +95,7 @@ SweepTraces MakeTraces(const TraceRequest& request) {
   for (FileTargets& target : targets) {
     for (std::size_t n = 0; n < target.drawnColumns.size(); ++n)
       target.lines.push_back(&traces.chart.lines[line++].points);
-    for (std::size_t n = 0; n < target.magnitudeColumns.size(); ++n)
+    for (std::size_t n = 0; n < target.reflectionColumns.size(); ++n)
       target.reflections.push_back(&traces.reflections[reflection++].second);
   }
   double lowest = std::numeric_limits<double>::infinity();

@@ -1,7 +1,8 @@
 // The S-parameter page's traces, made off the interface thread: the chosen quantity of each
-// shown parameter of each open file as a chart line, and each reflection's Γ for the Smith
-// chart. The points are evaluated in runs on two threads, each filling its half of every
-// trace in place, so a sweep of a million points costs half its evaluation and no copies.
+// shown parameter of each open file as a chart line under the quantity's axis title
+// (sweep_quantities.h), and each reflection's Γ for the Smith chart. The points are evaluated in
+// runs on two threads, each filling its half of every trace in place, so a sweep of a million
+// points costs half its evaluation and no copies.
 //
 //   SweepTraces traces = MakeTraces(request);   traces.chart.lines[0].points[k]
 #pragma once
@@ -28,9 +29,8 @@ struct TraceRequest {
     std::shared_ptr<const sweeps::NetworkData> data;
     std::shared_ptr<const sweeps::SparameterSweep> sweep;
   };
-  std::vector<File> files;  // those with a sweep
-  sweeps::Quantity quantity = sweeps::Quantity::kDecibels;
-  std::string valueAxisTitle;
+  std::vector<File> files;                                  // those with a sweep
+  sweeps::Quantity quantity = sweeps::Quantity::kDecibels;  // charted, under its axis title
   bool linearAxis = true;
 };
 

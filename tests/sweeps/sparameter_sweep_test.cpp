@@ -324,5 +324,24 @@ TEST(SweepSummary, AnActivePortIsTheWorstVswr) {
   EXPECT_EQ(worst.frequency, 2e9L);
 }
 
+// Each line's text as the command line and the toolbox write it: aligned over the lines, or
+// with two blanks alone; a quantity no point gave is "none", a network check ends in its verdict.
+TEST(SweepSummary, WritesEachLineAsText) {
+  const NetworkData data = ReadOrFail("# GHz S MA R 50\n1 0.5 0\n2 0.2 0\n", 1);
+  const std::vector<SummaryLine> lines = SummaryOf(data);
+  const ResultFormat numbers = ResultFormat::WithSignificantDigits(4).value();
+  const SummaryAlignment aligned = AlignmentOf(lines);
+  EXPECT_EQ(SummaryLineText(lines[0], numbers, aligned),
+            "S11      largest VSWR            3.000  at 1000000000 Hz");
+  EXPECT_EQ(SummaryLineText(lines[0], numbers), "S11  largest VSWR  3.000  at 1000000000 Hz");
+  EXPECT_EQ(SummaryLineText(lines[2], numbers),
+            "network  largest singular value  0.5000  at 1000000000 Hz  passive: yes");
+  SummaryLine unknown = lines[3];
+  unknown.value.reset();
+  unknown.verdict = false;
+  EXPECT_EQ(SummaryLineText(unknown, numbers),
+            "network  largest |Sij - Sji|  none  reciprocal: no");
+}
+
 }  // namespace
 }  // namespace ombrix::sweeps

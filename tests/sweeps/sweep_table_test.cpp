@@ -16,11 +16,11 @@ std::string Csv(const NetworkData& data, const std::vector<Parameter>& parameter
   const SparameterSweep sweep(data, {parameters, {}, {}, false});
   const std::vector<SweepColumn> columns = SweepColumns(sweep.Parameters());
   const ResultFormat numbers = ResultFormat::WithSignificantDigits(digits).value();
-  std::string text = SweepHeaderRow(columns, kSweepCsv);
+  std::string text = SweepHeaderRow(columns, TableSyntax::kCsv);
   SweepPoint point;
   for (std::size_t k = 0; k < sweep.PointCount(); ++k) {
     sweep.Evaluate(k, point);
-    AppendSweepRow(text, columns, numbers, point, kSweepCsv);
+    AppendSweepRow(text, columns, numbers, point, TableSyntax::kCsv);
   }
   return text;
 }
@@ -48,6 +48,22 @@ TEST(SweepTable, WritesTransmissionsAndValuesWithoutANumber) {
   // A short: VSWR 2 / 0 and mismatch loss −10·log10(0) have no number, Z = 0.
   const std::string shorted = Csv(ReadOrFail("# Hz S MA R 50\n1000000 1 180\n", 1), {}, 3);
   EXPECT_EQ(shorted.substr(shorted.find("\r\n") + 2), "1000000,1.00,0,180,INF,0,INF,0,0\r\n");
+}
+
+// Every quantity's column names its unit in brackets at its end, and a ratio's none; each is
+// shown by a reflection, a transmission or both, and is found by its key.
+TEST(SweepTable, NamesEachQuantitysUnitInItsColumn) {
+  for (const QuantityRow& row : QuantityTable()) {
+    const std::string column(row.column);
+    SCOPED_TRACE(column);
+    if (row.unit.empty()) {
+      EXPECT_EQ(column.find('['), std::string::npos);
+    } else {
+      EXPECT_TRUE(column.ends_with("[" + std::string(row.unit) + "]"));
+    }
+    EXPECT_TRUE(row.ofReflections || row.ofTransmissions);
+    EXPECT_EQ(&RowOf(row.key), &row);
+  }
 }
 
 TEST(SweepTable, FindsTheNearestFrequency) {

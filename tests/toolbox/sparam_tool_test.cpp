@@ -8,12 +8,15 @@
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
+#include <cmath>
 #include <complex>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "sweeps/sweep_table.h"
 #include "tests/toolbox/sparam_page_support.h"
 #include "tests/toolbox/toolbox_fixture.h"
 #include "toolbox/tools.h"
@@ -202,6 +205,48 @@ TEST_F(SparamToolTest, ExportsTheTableAsTheCommandLineWritesIt) {
             "frequency [Hz],S21 magnitude,S21 [dB],S21 angle [deg],S21 group delay [s]\r\n"
             "1000000000,0.5000,-6.021,0,0\r\n"
             "2000000000,0.5000,-6.021,0,0\r\n");
+}
+
+// Each row of the sweep's quantities names the page's result row and the exported csv's column
+// of a parameter that shows it, and a charted row the chart's choice, its value axis and traces
+// of that very column's values, wherever the row lies in the table.
+TEST_F(SparamToolTest, ShowsEachQuantityOfTheSweepByItsRow) {
+  SparamTool& page = Page();
+  Opened(page, Write("amp.s2p", kAmplifier));
+  const QString csv = files_.filePath("amp.csv");
+  ASSERT_EQ(page.ExportCsv(csv), std::nullopt);
+  QFile exported(csv);
+  ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+  const std::string header = exported.readLine().trimmed().toStdString() + ',';
+  const sweeps::SparameterSweep& sweep = *page.Files().at(0).sweep;
+  const std::vector<sweeps::SweepColumn> columns = sweeps::SweepColumns(sweep.Parameters());
+  sweeps::SweepPoint point;
+  sweep.Evaluate(1, point);  // 2 GHz: S21 has an angle and a group delay, S11 a VSWR
+  QComboBox* shows = page.Choice("shows");
+  int charted = 0;
+  for (const sweeps::QuantityRow& row : sweeps::QuantityTable()) {
+    const sweeps::Parameter parameter =
+        row.ofTransmissions ? sweeps::Parameter{1, 0} : sweeps::Parameter{0, 0};
+    const std::string name = sweeps::ParameterName(parameter) + ' ' + std::string(row.column);
+    EXPECT_NE(Shown(page, QString::fromStdString(name)), "(no row)") << name;
+    EXPECT_NE(header.find(',' + name + ','), std::string::npos) << name;
+    if (row.chartAxisTitle.empty()) continue;
+    EXPECT_EQ(shows->itemText(charted).toStdString(), row.chartChoice);
+    Choose(shows, charted++);
+    const charts::LogFrequencyChart& chart = Drawn(page).Plot().Chart();
+    EXPECT_EQ(chart.valueAxisTitle, row.chartAxisTitle);
+    const double expected = point.values[*sweeps::FindColumn(columns, parameter, row.key)].value_or(
+        std::numeric_limits<double>::quiet_NaN());
+    bool drawn = false;
+    for (const charts::ChartLine& line : chart.lines) {
+      if (line.name != sweeps::ParameterName(parameter)) continue;
+      drawn = true;
+      const double value = line.points.at(1).value;
+      EXPECT_TRUE(value == expected || (std::isnan(value) && std::isnan(expected))) << name;
+    }
+    EXPECT_TRUE(drawn) << name;
+  }
+  EXPECT_EQ(shows->count(), charted);
 }
 
 // S11 runs 0.5∠0, 0.2∠0, 0.2∠0 and S22 stays at 0.1∠0; the marker's point follows it.
