@@ -17,7 +17,7 @@ using sweeps::ScanPoint;
 
 class TableWriter : public ScanWriter {
  public:
-  TableWriter(sweeps::ScanTableSyntax syntax, const std::vector<std::string>& headers, int digits,
+  TableWriter(sweeps::TableSyntax syntax, const std::vector<std::string>& headers, int digits,
               OutputChannel& out)
       : rows_(syntax, headers, digits), out_(out) {
     out_.Write(rows_.HeaderRow());
@@ -207,9 +207,9 @@ std::unique_ptr<ScanWriter> MakeScanWriter(OutputFormat format, const std::strin
     case OutputFormat::kText:
       return std::make_unique<TextWriter>(headers, digits, out);
     case OutputFormat::kTsv:
-      return std::make_unique<TableWriter>(sweeps::ScanTableSyntax::kTsv, headers, digits, out);
+      return std::make_unique<TableWriter>(sweeps::TableSyntax::kTsv, headers, digits, out);
     case OutputFormat::kCsv:
-      return std::make_unique<TableWriter>(sweeps::ScanTableSyntax::kCsv, headers, digits, out);
+      return std::make_unique<TableWriter>(sweeps::TableSyntax::kCsv, headers, digits, out);
     case OutputFormat::kJson:
       break;
   }

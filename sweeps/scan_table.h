@@ -69,9 +69,6 @@ class ScanPointCells {
   ResultFormat numbers_;
 };
 
-// The scan's writers name the table formats' syntax by the scan's table.
-using ScanTableSyntax = TableSyntax;
-
 // The rows of the table in tsv or csv (table_fields.h); the headers are text cells.
 class ScanTableRows {
  public:

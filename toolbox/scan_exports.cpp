@@ -32,7 +32,7 @@ std::optional<QString> ScanTool::ExportCsv(const QString& path) const {
   const int digits =
       numbers_.SignificantDigits() > 0 ? numbers_.SignificantDigits() : kCsvDigitsWithoutCount;
   sweeps::ScanTableRows rows(
-      sweeps::ScanTableSyntax::kCsv,
+      sweeps::TableSyntax::kCsv,
       sweeps::ScanTableHeaders(LevelUnitNames.Name(scan.Settings().readingUnit),
                                sweeps::LimitNames(scan.Settings())),
       digits);
