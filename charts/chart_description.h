@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ombrix::charts {
@@ -34,10 +35,25 @@ enum class LineRole { kTrace, kLimit, kMarginLine };
 // A limit's or margin line's points are its breakpoints by increasing frequency: a frequency
 // written twice is a vertical step, and a straight segment between breakpoints is exact,
 // since the limits run linearly in dB over log10(frequency), as the axis does.
+// A trace's own look, for a chart whose traces must be told apart by what they are: its colour
+// by red, green and blue (0 to 255), and whether it is dashed.
+struct TraceLook {
+  int red;
+  int green;
+  int blue;
+  bool dashed;
+};
+
 struct ChartLine {
+  ChartLine(std::string lineName, LineRole lineRole, std::vector<ChartPoint> linePoints,
+            std::optional<TraceLook> traceLook = std::nullopt)
+      : name(std::move(lineName)), role(lineRole), points(std::move(linePoints)), look(traceLook) {}
+
   std::string name;  // in the legend
   LineRole role;
   std::vector<ChartPoint> points;
+  // None: the n-th trace takes the n-th of the traces' colours, drawn solid.
+  std::optional<TraceLook> look;
 };
 
 // A numbered point, such as a peak of the smallest margin, drawn with its number above it.

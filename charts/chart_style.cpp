@@ -33,6 +33,12 @@ QPen LinePen(LineRole role, std::size_t index, double scale) {
   return {};
 }
 
+QPen TracePen(const TraceLook& look, double scale) {
+  QPen pen(QColor(look.red, look.green, look.blue), kTraceWidth * scale);
+  if (look.dashed) pen.setDashPattern({6, 3});
+  return pen;
+}
+
 }  // namespace
 
 QFont ChartFont(double pixelSize, bool bold) {
@@ -51,7 +57,9 @@ std::vector<QPen> LinePens(const LogFrequencyChart& chart, double scale) {
   std::vector<QPen> pens;
   for (const ChartLine& line : chart.lines) {
     const auto role = static_cast<std::size_t>(line.role);
-    pens.push_back(LinePen(line.role, counts[role]++, scale));
+    pens.push_back(line.look ? TracePen(*line.look, scale)
+                             : LinePen(line.role, counts[role], scale));
+    ++counts[role];
   }
   for (QPen& pen : pens) {
     pen.setCapStyle(Qt::RoundCap);

@@ -43,8 +43,9 @@ QFont ChartFont(double pixelSize, bool bold);
 
 QString ChartText(const std::string& text);
 
-// The pen of each of the chart's lines, in their order: its colour by its role and its place
-// among the lines of that role; the n-th margin line in the n-th limit's colour.
+// The pen of each of the chart's lines, in their order: a trace's own look where it has one,
+// else its colour by its role and its place among the lines of that role; the n-th margin
+// line in the n-th limit's colour.
 std::vector<QPen> LinePens(const LogFrequencyChart& chart, double scale);
 
 // A downward triangle whose tip is at `tip`.

@@ -5,16 +5,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "toolbox/entry_line.h"
+#include "toolbox/trace_colours.h"
 
 namespace ombrix::toolbox {
 namespace {
-
-const std::array kFileColours{QColor(0, 80, 200),  QColor(215, 115, 0),   QColor(0, 135, 60),
-                              QColor(150, 0, 160), QColor(100, 100, 100), QColor(0, 145, 165)};
 
 QLabel* ColouredLabel(const QString& text, const QColor& colour, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -25,10 +22,6 @@ QLabel* ColouredLabel(const QString& text, const QColor& colour, QWidget* parent
 }
 
 }  // namespace
-
-QColor NetworkFileColour(std::size_t index) {
-  return kFileColours[index % kFileColours.size()];
-}
 
 NetworkFileList::NetworkFileList(QWidget* parent)
     : QWidget(parent), reading_(std::make_unique<BackgroundRunner>(this)) {
@@ -130,8 +123,7 @@ void NetworkFileList::ShowFiles() {
     auto* line = new QWidget(this);
     auto* row = new QGridLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    QLabel* name =
-        ColouredLabel(QStringLiteral("■ ") + file.Name(), NetworkFileColour(index), line);
+    QLabel* name = ColouredLabel(QStringLiteral("■ ") + file.Name(), DistinctColour(index), line);
     name->setToolTip(file.path);
     name->setAccessibleName(tr("File %1").arg(file.Name()));
     auto* close = new QToolButton(line);

@@ -1,13 +1,13 @@
 // The S-parameter page's list of open Touchstone files: a line per file with its name in the
-// file's colour, its Close button and what to say under it. Each file is read off the
-// interface thread, "reading…" under its name meanwhile, so that opening a file of a million
-// frequencies never blocks the window; one changed on disk is read again the same way.
+// file's colour (trace_colours.h), its Close button and what to say under it. Each file is
+// read off the interface thread, "reading…" under its name meanwhile, so that opening a file
+// of a million frequencies never blocks the window; one changed on disk is read again the
+// same way.
 //
 //   list.Open({"/data/amp.s2p", "/data/pad.s2p"});   "reading…" under each name
 //   ... both read: the change listener is told, list.Files()[0].data holds amp.s2p
 #pragma once
 
-#include <QColor>
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
@@ -20,10 +20,6 @@
 #include "toolbox/network_files.h"
 
 namespace ombrix::toolbox {
-
-// The colour of the file at `index` in the list and in the charts, told apart also by those
-// who confuse red and green.
-QColor NetworkFileColour(std::size_t index);
 
 class NetworkFileList : public QWidget {
  public:

@@ -336,9 +336,9 @@ void SparamTool::ShowTraces() {
     return [this, traces] {
       std::vector<SmithTrace> reflections;
       reflectionFiles_.clear();
-      for (auto& [index, points] : traces->reflections) {
-        reflections.push_back({NetworkFileColour(index), std::move(points), std::nullopt});
-        reflectionFiles_.push_back(index);
+      for (ReflectionTrace& reflection : traces->reflections) {
+        reflections.push_back({reflection.colour, std::move(reflection.points), std::nullopt});
+        reflectionFiles_.push_back(reflection.file);
       }
       smith_->SetTraces(std::move(reflections));
       plot_->SetChart(std::move(traces->chart), traces->view);

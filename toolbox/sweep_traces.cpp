@@ -8,6 +8,7 @@
 
 #include "arithmetic/float_model.h"
 #include "sweeps/sweep_table.h"
+#include "toolbox/trace_colours.h"
 
 namespace ombrix::toolbox {
 namespace {
@@ -59,23 +60,35 @@ FileTargets AddFile(const TraceRequest& request, const TraceRequest::File& file,
   const sweeps::SparameterSweep& sweep = *file.sweep;
   const std::vector<sweeps::SweepColumn> columns = sweeps::SweepColumns(sweep.Parameters());
   FileTargets targets;
+  const std::vector<sweeps::Parameter>& parameters = sweep.Parameters();
+  const auto colourOf = [&](sweeps::Parameter parameter) {
+    const auto place = static_cast<std::size_t>(
+        std::find(parameters.begin(), parameters.end(), parameter) - parameters.begin());
+    return DistinctColour(request.files.size() > 1 ? file.index : place);
+  };
   std::size_t from = 0;  // no column of a parameter still to come lies before it
-  for (const sweeps::Parameter parameter : sweep.Parameters()) {
+  for (const sweeps::Parameter parameter : parameters) {
     if (!parameter.IsReflection()) continue;
     const ReflectionColumns found{
         *sweeps::FindColumn(columns, parameter, sweeps::Quantity::kMagnitude, from),
         *sweeps::FindColumn(columns, parameter, sweeps::Quantity::kDegrees, from)};
     from = std::max(found.magnitude, found.degrees);
     targets.reflectionColumns.push_back(found);
-    traces.reflections.push_back({file.index, {}});
-    traces.reflections.back().second.resize(sweep.PointCount());
+    traces.reflections.push_back({file.index, colourOf(parameter), {}});
+    traces.reflections.back().points.resize(sweep.PointCount());
   }
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (columns[i].quantity != request.quantity) continue;
     targets.drawnColumns.push_back(i);
-    std::string name = sweeps::ParameterName(columns[i].parameter);
+    const sweeps::Parameter parameter = columns[i].parameter;
+    std::string name = sweeps::ParameterName(parameter);
     if (request.files.size() > 1) name = file.name.toStdString() + ' ' + name;
-    traces.chart.lines.push_back({name, charts::LineRole::kTrace, {}});
+    const QColor colour = colourOf(parameter);
+    traces.chart.lines.push_back({name,
+                                  charts::LineRole::kTrace,
+                                  {},
+                                  charts::TraceLook{colour.red(), colour.green(), colour.blue(),
+                                                    !parameter.IsReflection()}});
     traces.chart.lines.back().points.resize(sweep.PointCount());
   }
   return targets;
@@ -96,7 +109,7 @@ SweepTraces MakeTraces(const TraceRequest& request) {
     for (std::size_t n = 0; n < target.drawnColumns.size(); ++n)
       target.lines.push_back(&traces.chart.lines[line++].points);
     for (std::size_t n = 0; n < target.reflectionColumns.size(); ++n)
-      target.reflections.push_back(&traces.reflections[reflection++].second);
+      target.reflections.push_back(&traces.reflections[reflection++].points);
   }
   double lowest = std::numeric_limits<double>::infinity();
   double highest = -lowest;

@@ -7,6 +7,7 @@
 //   SweepTraces traces = MakeTraces(request);   traces.chart.lines[0].points[k]
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <complex>
 #include <cstddef>
@@ -34,11 +35,19 @@ struct TraceRequest {
   bool linearAxis = true;
 };
 
+// A reflection's Γ at each of its file's points, in the colour of its line on the chart.
+struct ReflectionTrace {
+  std::size_t file;  // its index among the page's files
+  QColor colour;
+  std::vector<std::complex<double>> points;
+};
+
+// Each trace is coloured by its parameter where one file is shown, by its file where several
+// are, and a transmission is dashed against a reflection's solid line (trace_colours.h).
 struct SweepTraces {
   charts::LogFrequencyChart chart;
   std::optional<charts::ChartView> view;  // the files' frequencies, where they span a range
-  // Each reflection's file index and its points' Γ.
-  std::vector<std::pair<std::size_t, std::vector<std::complex<double>>>> reflections;
+  std::vector<ReflectionTrace> reflections;
 };
 
 SweepTraces MakeTraces(const TraceRequest& request);

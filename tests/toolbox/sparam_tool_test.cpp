@@ -179,6 +179,29 @@ TEST_F(SparamToolTest, OverlaysFilesEachInRowsOfItsOwn) {
   EXPECT_EQ(Drawn(page).Plot().Chart().lines.size(), 4u);
 }
 
+// One file: each parameter in its own colour, as in the legend, the transmissions dashed;
+// each reflection's Γ on the Smith chart in its line's colour.
+TEST_F(SparamToolTest, DrawsEachParameterInItsOwnColourAndTransmissionsDashed) {
+  SparamTool& page = Page();
+  Opened(page, Write("amp.s2p", kAmplifier));
+  const std::vector<charts::ChartLine>& lines = Drawn(page).Plot().Chart().lines;
+  ASSERT_EQ(lines.size(), 4u);
+  std::vector<QColor> colours;
+  for (const charts::ChartLine& line : lines) {
+    ASSERT_TRUE(line.look.has_value()) << line.name;
+    const bool transmission = line.name == "S12" || line.name == "S21";
+    EXPECT_EQ(line.look->dashed, transmission) << line.name;
+    colours.emplace_back(line.look->red, line.look->green, line.look->blue);
+  }
+  for (std::size_t a = 0; a < colours.size(); ++a)
+    for (std::size_t b = a + 1; b < colours.size(); ++b)
+      EXPECT_NE(colours[a], colours[b]) << lines[a].name << " and " << lines[b].name;
+  const std::vector<SmithTrace>& reflections = page.Smith().Traces();
+  ASSERT_EQ(reflections.size(), 2u);
+  EXPECT_EQ(reflections[0].colour, colours[0]);  // S11
+  EXPECT_EQ(reflections[1].colour, colours[3]);  // S22
+}
+
 TEST_F(SparamToolTest, RemembersTheRecentFiles) {
   const QString amp = Write("amp.s2p", kAmplifier);
   const QString pad = Write("pad.s2p", kPad);
