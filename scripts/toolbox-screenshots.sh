@@ -3,7 +3,8 @@
 # tool at 1920 x 1080 (toolbox-1-reflection.png to toolbox-6-field.png), the load impedance
 # tool at 1280 x 720, and the field strength tool at 200 % pixel density on a 3840 x 2160
 # display (Xft.dpi 192); then the two file tools at 1920 x 1080 and at 200 % density, with a
-# made-up radiated scan (toolbox-scan*.png) and a two-port filter (toolbox-sparam*.png) open;
+# made-up radiated scan (toolbox-scan*.png) and a two-port filter (toolbox-sparam*.png, also
+# at 1366 x 768) open;
 # all saved in the folder $1 (default: screenshots).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -93,5 +94,6 @@ awk 'BEGIN {
 config=$work/config shoot 1920x1080 96 "$folder/toolbox-scan.png=shift"
 config=$work/config shoot 3840x2160 192 "$folder/toolbox-scan-200-percent.png=shift"
 file=$work/filter.s2p shoot 1920x1080 96 "$folder/toolbox-sparam.png=shift"
+file=$work/filter.s2p shoot 1366x768 96 "$folder/toolbox-sparam-1366x768.png=shift"
 file=$work/filter.s2p shoot 3840x2160 192 "$folder/toolbox-sparam-200-percent.png=shift"
 echo "Saved the pictures in $folder."
