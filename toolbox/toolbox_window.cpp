@@ -65,18 +65,7 @@ ToolboxWindow::ToolboxWindow(QString settingsFile, QWidget* parent)
   sides->addWidget(tools_);
   sides->addLayout(right, 1);
 
-  for (int tool = 0; tool < std::min(kToolCount, kShortcutCount); ++tool) {
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + tool)), this);
-    connect(shortcut, &QShortcut::activated, this, [this, tool] {
-      tools_->ChooseTool(tool);
-      ToolList()->setFocus();
-    });
-  }
-  auto* find = new QShortcut(QKeySequence::Find, this);
-  connect(find, &QShortcut::activated, this, [this] {
-    ToolFilter()->setFocus();
-    ToolFilter()->selectAll();
-  });
+  CreateShortcuts();
 
   // The settings' tool and digits first: the page shown is then built once, with both.
   const QSettings settings(settingsFile_, QSettings::IniFormat);
@@ -93,6 +82,22 @@ ToolboxWindow::ToolboxWindow(QString settingsFile, QWidget* parent)
       if (page != nullptr) page->SetDigits(digits);
   });
   ToolList()->setFocus();
+}
+
+// Ctrl+1 … Ctrl+9 choose the first tools, Ctrl+F goes to the tools' filter.
+void ToolboxWindow::CreateShortcuts() {
+  for (int tool = 0; tool < std::min(kToolCount, kShortcutCount); ++tool) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + tool)), this);
+    connect(shortcut, &QShortcut::activated, this, [this, tool] {
+      tools_->ChooseTool(tool);
+      ToolList()->setFocus();
+    });
+  }
+  auto* find = new QShortcut(QKeySequence::Find, this);
+  connect(find, &QShortcut::activated, this, [this] {
+    ToolFilter()->setFocus();
+    ToolFilter()->selectAll();
+  });
 }
 
 QString ToolboxWindow::DefaultSettingsFile() {

@@ -42,6 +42,7 @@ class ToolboxWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void CreateShortcuts();
   void ShowTool(int tool);
   void ApplyFocusOrder();
 
