@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "charts/offscreen_application.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/special_files.h"
 
 namespace ombrix::charts {
@@ -42,34 +43,7 @@ class SquarePainting {
   std::vector<QRectF> painted_;
 };
 
-class PictureFileTest : public testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/ombrix-pictures-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    std::filesystem::permissions(folder_ / "read-only", std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored_);
-    std::filesystem::remove_all(folder_);
-  }
-
-  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-  std::vector<std::string> Entries(const std::string& subfolder = "") const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_ / subfolder))
-      names.push_back(entry.path().filename().string());
-    return names;
-  }
-  static std::string Contents(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
-
-  std::filesystem::path folder_;
-  std::error_code ignored_;
-};
+using PictureFileTest = ombrix_testing::ScratchFolderTest;
 
 constexpr PictureLayout kSmall{{200, 100}, 1.5};
 

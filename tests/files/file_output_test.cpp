@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/scratch_folder.h"
 #include "tests/support/special_files.h"
 
 namespace ombrix::files {
@@ -28,46 +29,13 @@ namespace {
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
-class FileOutputTest : public testing::Test {
+class FileOutputTest : public ombrix_testing::ScratchFolderTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/ombrix-files-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_)) {
-      if (entry.is_directory(ignored_) && !entry.is_symlink(ignored_))
-        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add);
-    }
-    std::filesystem::remove_all(folder_);
-  }
-
-  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-  std::vector<std::string> Entries(const std::string& subfolder = "") const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_ / subfolder))
-      names.push_back(entry.path().filename().string());
-    return names;
-  }
-  static std::string Contents(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
-  static void Put(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-  }
   static struct stat StatusOf(const std::string& path) {
     struct stat status {};
     lstat(path.c_str(), &status);
     return status;
   }
-
-  std::filesystem::path folder_;
-  std::error_code ignored_;
 };
 
 // Bytes of every value, more than a pipe holds, so that a FIFO's reader must keep up.

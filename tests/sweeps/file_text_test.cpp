@@ -12,7 +12,7 @@
 
 #include "sweeps/emission_files.h"
 #include "sweeps/touchstone.h"
-#include "tests/sweeps/written_files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace ombrix::sweeps {
 namespace {
@@ -21,7 +21,7 @@ const std::string kLongLineReason =
     "a line longer than " + std::to_string(kLongestFileLine) + " bytes";
 const std::string kNulReason = "a NUL byte, which no text has";
 
-using FileTextTest = WrittenFilesTest;
+using FileTextTest = ombrix_testing::ScratchFolderTest;
 
 TEST_F(FileTextTest, RefusesTheFirstNulByteOrOverlongLineAtItsLine) {
   const std::string longest(kLongestFileLine, '1');

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "sweeps/touchstone.h"
-#include "tests/sweeps/written_files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace ombrix::sweeps {
 namespace {
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"a.ts", std::nullopt}, NameCase{"s2p", std::nullopt},
                     NameCase{"a.s2p/b", std::nullopt}));
 
-using TouchstoneFile = WrittenFilesTest;
+using TouchstoneFile = ombrix_testing::ScratchFolderTest;
 
 TEST_F(TouchstoneFile, TakesThePortCountFromTheName) {
   const std::string path = Write("amp.S2P", "# MHz S RI\n1 1 0 2 0 3 0 4 0\n");
@@ -90,8 +90,8 @@ TEST_F(TouchstoneFile, ReportsFilesThatCannotBeOpenedOrRead) {
   const struct {
     std::string path;
     const char* reason;
-  } cases[] = {{(directory_ / "missing.s2p").string(), "No such file or directory"},
-               {directory_.string(), "Is a directory"}};
+  } cases[] = {{(folder_ / "missing.s2p").string(), "No such file or directory"},
+               {folder_.string(), "Is a directory"}};
   for (const auto& c : cases) {
     const TouchstoneResult result = ReadTouchstoneFile(c.path, 2);
     const auto* error = std::get_if<FileError>(&result);
