@@ -71,12 +71,16 @@ std::variant<sweeps::EmissionScan, int> PrepareScan(const ScanRequest& request, 
   return std::get<sweeps::EmissionScan>(std::move(made));
 }
 
-int VerdictStatus(const std::vector<sweeps::LimitVerdict>& verdicts) {
+// A FAIL of the points judged holds whatever the others would show; an unjudged point leaves
+// no PASS or MARGINAL standing, unless that partial judgement is accepted.
+int VerdictStatus(const std::vector<sweeps::LimitVerdict>& verdicts,
+                  const sweeps::ScanCoverage& coverage, bool partialAccepted) {
   int status = kSuccess;
   for (const sweeps::LimitVerdict& verdict : verdicts) {
     if (verdict.kind == sweeps::VerdictKind::kFail) return kLimitFailed;
     if (verdict.kind == sweeps::VerdictKind::kMarginal) status = kLimitMarginal;
   }
+  if (!verdicts.empty() && !coverage.Complete() && !partialAccepted) return kIncomplete;
   return status;
 }
 
@@ -126,10 +130,11 @@ int RunScan(const ScanRequest& request, int input, OutputChannel& out, OutputCha
   const std::vector<ScanPeak> peaks =
       sweeps::FindPeaks(scan, judgement, request.peaks, request.peakWidthPercent);
   writer->Peaks(peaks);
-  writer->Verdicts(verdicts);
+  writer->Verdicts(verdicts, judgement.Coverage(), request.partialAccepted);
   if (request.plot && WritePicture(request, scan, std::move(trace), peaks, err) != kSuccess)
     return kInputOutput;
-  return failed ? kFloatingPoint : VerdictStatus(verdicts);
+  return failed ? kFloatingPoint
+                : VerdictStatus(verdicts, judgement.Coverage(), request.partialAccepted);
 }
 
 }  // namespace ombrix::cli

@@ -31,13 +31,15 @@ struct ScanRequest {
   std::size_t peaks = 10;
   double peakWidthPercent = 1;
   std::optional<std::string> plot;  // a picture's path, .svg or .png
+  bool partialAccepted = false;     // points no limit judges leave the status as it is
   int digits = 6;
   OutputFormat format = OutputFormat::kText;
 };
 
 // The exit status: 3 where a point has no level (a linear reading of 0 has one, −∞), else 1
-// where a limit is exceeded, 4 where one is met by less than the required margin, 0 where all
-// pass; 2 for a scan that cannot be judged as asked, 65 and 66 for a file refused (a negative
+// where a limit is exceeded, 5 where some points no limit's range holds (unless that partial
+// judgement is accepted), 4 where a limit is met by less than the required margin, 0 where
+// all pass; 2 for a scan that cannot be judged as asked, 65 and 66 for a file refused (a negative
 // reading in a linear unit among them), 74 where the picture cannot be written.
 int RunScan(const ScanRequest& request, int input, OutputChannel& out, OutputChannel& err);
 

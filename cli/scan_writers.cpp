@@ -15,6 +15,14 @@ namespace {
 using sweeps::LimitVerdict;
 using sweeps::ScanPoint;
 
+// "MARGINAL", the longest verdict, and two blanks before the judgement.
+constexpr std::size_t kResultWidth = 8;
+
+// An end of the band a limit judged, or none where it judged no point.
+std::optional<double> JudgedEnd(bool judged, long double frequency) {
+  return judged ? std::optional<double>(static_cast<double>(frequency)) : std::nullopt;
+}
+
 class TableWriter : public ScanWriter {
  public:
   TableWriter(sweeps::TableSyntax syntax, const std::vector<std::string>& headers, int digits,
@@ -28,7 +36,7 @@ class TableWriter : public ScanWriter {
   }
 
   void Peaks(std::span<const ScanPeak>) override {}
-  void Verdicts(std::span<const LimitVerdict>) override {}
+  void Verdicts(std::span<const LimitVerdict>, const sweeps::ScanCoverage&, bool) override {}
 
  private:
   sweeps::ScanTableRows rows_;
@@ -78,21 +86,29 @@ class TextWriter : public ScanWriter {
 
   // After an empty line: "NAME  FAIL  worst margin -3.20000 dB at 150000 Hz  re-measure with QP",
   // the names and verdicts padded to align.
-  void Verdicts(std::span<const LimitVerdict> verdicts) override {
+  void Verdicts(std::span<const LimitVerdict> verdicts, const sweeps::ScanCoverage& coverage,
+                bool partialAccepted) override {
     std::size_t nameWidth = 0;
     for (const LimitVerdict& verdict : verdicts)
       nameWidth = std::max(nameWidth, verdict.limit.size());
     out_.Write("\n");
+    const auto start = [&](const std::string& name, const std::string& result) {
+      std::string line = name;
+      line.append(nameWidth - name.size() + 2, ' ');
+      line += result;
+      return line.append(std::max(kResultWidth, result.size()) - result.size() + 2, ' ');
+    };
     for (const LimitVerdict& verdict : verdicts) {
-      const sweeps::VerdictParts parts = sweeps::VerdictTexts(verdict, cells_.Numbers());
-      std::string line = parts.limit;
-      line.append(nameWidth - parts.limit.size() + 2, ' ');
-      line += parts.verdict;
-      line.append(8 - parts.verdict.size() + 2, ' ');
-      line += parts.judgement;
+      const sweeps::VerdictParts parts =
+          sweeps::VerdictTexts(verdict, coverage.points, cells_.Numbers());
+      std::string line = start(parts.limit, parts.verdict) + parts.judgement;
       if (!parts.remeasure.empty()) line += "  " + parts.remeasure;
+      line += "  " + parts.coverage;
       out_.Write(line += '\n');
     }
+    if (verdicts.empty() || coverage.Complete()) return;
+    const sweeps::CoverageParts parts = sweeps::CoverageTexts(coverage, partialAccepted);
+    out_.Write(start("", parts.result) + parts.unjudged + '\n');
   }
 
  private:
@@ -177,7 +193,8 @@ class JsonWriter : public ScanWriter {
     }
   }
 
-  void Verdicts(std::span<const LimitVerdict> verdicts) override {
+  void Verdicts(std::span<const LimitVerdict> verdicts, const sweeps::ScanCoverage& coverage,
+                bool partialAccepted) override {
     for (const LimitVerdict& verdict : verdicts) {
       std::string line = R"({"type":"verdict","limit":)" + JsonString(verdict.limit) +
                          ",\"verdict\":" + JsonString(sweeps::VerdictName(verdict.kind));
@@ -188,8 +205,27 @@ class JsonWriter : public ScanWriter {
                              ? std::optional<double>(static_cast<double>(verdict.frequency))
                              : std::nullopt);
       AppendRemeasure(line, verdict.remeasureWith);
+      line += ",\"judgedPoints\":" + std::to_string(verdict.judgedPoints);
+      const bool judged = verdict.judgedPoints > 0;
+      AppendNumberMember(line, "judgedFrom", JudgedEnd(judged, verdict.judgedBand.low));
+      AppendNumberMember(line, "judgedTo", JudgedEnd(judged, verdict.judgedBand.high));
       out_.Write(line += "}\n");
     }
+    if (verdicts.empty()) return;
+    std::string line = R"({"type":"coverage","result":)";
+    AppendJsonString(line, coverage.Complete() ? "COMPLETE"
+                           : partialAccepted   ? "PARTIAL"
+                                               : "INCOMPLETE");
+    line += ",\"points\":" + std::to_string(coverage.points) +
+            ",\"judged\":" + std::to_string(coverage.judged) + ",\"unjudged\":[";
+    for (std::size_t k = 0; k < coverage.unjudged.size(); ++k) {
+      line += k > 0 ? ",[" : "[";
+      AppendJsonNumber(line, static_cast<double>(coverage.unjudged[k].low));
+      line += ',';
+      AppendJsonNumber(line, static_cast<double>(coverage.unjudged[k].high));
+      line += ']';
+    }
+    out_.Write(line += "]}\n");
   }
 
  private:

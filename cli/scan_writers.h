@@ -12,7 +12,9 @@
 //          {"type":"point","frequency":160000,"reading":0,"correction":10,"level":null,
 //           "zeroReading":true,"limits":{"cispr32-b-conducted-qp":{"limit":65.5,"margin":null}}}
 //          {"type":"verdict","limit":"cispr32-b-conducted-qp","verdict":"PASS",
-//           "worstMargin":16,"zeroReadingsOnly":false,...}
+//           "worstMargin":16,"zeroReadingsOnly":false,...,"judgedPoints":2,
+//           "judgedFrom":150000,"judgedTo":160000}
+//          {"type":"coverage","result":"COMPLETE","points":2,"judged":2,"unjudged":[]}
 #pragma once
 
 #include <memory>
@@ -35,9 +37,11 @@ class ScanWriter {
   virtual ~ScanWriter() = default;
   // Appends the point's row or object to `text`; called from two threads at once.
   virtual void AppendPoint(const sweeps::ScanPoint& point, std::string& text) const = 0;
-  // Only text and json hold the peaks and the verdicts.
+  // Only text and json hold the peaks, the verdicts and the scan's coverage, which says what no
+  // limit judged: INCOMPLETE, or PARTIAL where that is accepted.
   virtual void Peaks(std::span<const ScanPeak> peaks) = 0;
-  virtual void Verdicts(std::span<const sweeps::LimitVerdict> verdicts) = 0;
+  virtual void Verdicts(std::span<const sweeps::LimitVerdict> verdicts,
+                        const sweeps::ScanCoverage& coverage, bool partialAccepted) = 0;
 };
 
 // A writer of the points of a scan read in `readingUnit` (its name) and judged against limits

@@ -122,7 +122,7 @@ _ombrix() {
       sparam) COMPREPLY=($(compgen -W "--param --band --summary --impedance --ports $common" -- "$cur")) ;;
       scan)
         local scan_options='--unit --impedance --freq-unit --column --factor --gain --distance
-          --limit --margin --detector --peaks --peak-width --plot'
+          --limit --margin --detector --peaks --peak-width --plot --partial'
         COMPREPLY=($(compgen -W "$scan_options $common" -- "$cur"))
         ;;
       limits) COMPREPLY=($(compgen -W '--help' -- "$cur")) ;;

@@ -18,6 +18,7 @@ JudgedScan JudgeScan(const EmissionScan& scan, double requiredMargin, std::size_
       judged.firstFailure = point.failure;
   }
   judged.verdicts = judgement.Verdicts();
+  judged.coverage = judgement.Coverage();
   judged.peaks = FindPeaks(scan, judgement, peakCount, peakWidthPercent);
   return judged;
 }

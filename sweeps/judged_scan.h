@@ -18,6 +18,7 @@ namespace ombrix::sweeps {
 struct JudgedScan {
   std::vector<charts::ChartPoint> trace;  // each point's TracePoint (scan_chart.h)
   std::vector<LimitVerdict> verdicts;
+  ScanCoverage coverage;
   std::vector<ScanPeak> peaks;
   std::size_t pointsWithoutLevel = 0;
   std::string firstFailure;  // why the first point without a level has none

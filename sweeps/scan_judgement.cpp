@@ -36,7 +36,28 @@ std::optional<Detector> ScanJudgement::RemeasureWith(std::size_t limit,
   return scan_.RemeasureWith(limit, point.frequency);
 }
 
+void ScanJudgement::Cover(const ScanPoint& point) {
+  bool judged = false;
+  for (std::size_t i = 0; i < verdicts_.size(); ++i) {
+    if (!point.limits[i]) continue;
+    judged = true;
+    LimitVerdict& verdict = verdicts_[i];
+    if (verdict.judgedPoints++ == 0) verdict.judgedBand.low = point.frequency;
+    verdict.judgedBand.high = point.frequency;
+  }
+  ++coverage_.points;
+  if (judged) {
+    ++coverage_.judged;
+  } else if (lastJudged_) {
+    coverage_.unjudged.push_back({point.frequency, point.frequency});
+  } else {
+    coverage_.unjudged.back().high = point.frequency;
+  }
+  lastJudged_ = judged;
+}
+
 void ScanJudgement::Add(const ScanPoint& point) {
+  Cover(point);
   for (std::size_t i = 0; i < verdicts_.size(); ++i) {
     const std::optional<double>& margin = point.margins[i];
     if (!margin) continue;

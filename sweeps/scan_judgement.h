@@ -1,9 +1,11 @@
 // What a scan's points say against its limits, gathered as they go by: per limit the verdict
-// with the worst margin, and the peaks, the points of smallest margin each the smallest
-// within a frequency window around it.
+// with the worst margin and the points its range holds; which points no limit holds; and the
+// peaks, the points of smallest margin each the smallest within a frequency window around it.
 //
 //   margins 5, 2 and −1 dB, required 3 dB:  FAIL, worst −1 dB
 //   margins 5 and 2 dB, required 3 dB:      MARGINAL, worst 2 dB
+//   4,001 points from 30 MHz to 1 GHz against a limit up to 30 MHz:  the limit judged 1 point,
+//   and 4,000 points from the next one up to 1 GHz were judged by no limit
 #pragma once
 
 #include <cstddef>
@@ -19,6 +21,12 @@ namespace ombrix::sweeps {
 enum class VerdictKind { kPass, kMarginal, kFail };
 std::string_view VerdictName(VerdictKind kind);  // "PASS", "MARGINAL", "FAIL"
 
+// The frequencies from a run of neighbouring points' first to its last.
+struct FrequencyRun {
+  long double low = 0;
+  long double high = 0;
+};
+
 struct LimitVerdict {
   std::string limit;
   VerdictKind kind = VerdictKind::kPass;
@@ -28,6 +36,17 @@ struct LimitVerdict {
   // higher than the limit's, the limit's detector to measure it again with: the verdict is
   // not conclusive until then.
   std::optional<Detector> remeasureWith;
+  std::size_t judgedPoints = 0;  // those the limit's range holds
+  FrequencyRun judgedBand;       // from the first of them to the last
+};
+
+// How much of a scan its limits judged: a point is judged where some limit's range holds it.
+struct ScanCoverage {
+  std::size_t points = 0;
+  std::size_t judged = 0;
+  std::vector<FrequencyRun> unjudged;  // the runs of neighbouring points no limit holds
+
+  bool Complete() const { return judged == points; }
 };
 
 class ScanJudgement {
@@ -38,6 +57,7 @@ class ScanJudgement {
   void Add(const ScanPoint& point);
 
   std::vector<LimitVerdict> Verdicts() const { return verdicts_; }
+  const ScanCoverage& Coverage() const { return coverage_; }
 
   // The indexes of at most `count` peaks, smallest margin first: points whose margin against
   // the first limit (without limits, whose negated level) is the smallest of every point within
@@ -48,9 +68,14 @@ class ScanJudgement {
   std::optional<Detector> RemeasureWith(std::size_t limit, const ScanPoint& point) const;
 
  private:
+  // Counts the point as judged by the limits whose range holds it, or by none.
+  void Cover(const ScanPoint& point);
+
   const EmissionScan& scan_;
   double requiredMargin_;
   std::vector<LimitVerdict> verdicts_;
+  ScanCoverage coverage_;
+  bool lastJudged_ = true;        // whether the point taken last was judged
   std::vector<double> peakKeys_;  // per point; NaN where it has none or it is infinite
 };
 

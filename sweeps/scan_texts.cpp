@@ -12,20 +12,47 @@ std::string Joined(const std::vector<std::string>& words) {
   return text;
 }
 
+// "30000000 Hz" for a single frequency, "30000000 to 1000000000 Hz" for a band.
+std::string RunText(const FrequencyRun& run) {
+  std::string text = PlainNumberText(run.low);
+  if (run.high != run.low) text += " to " + PlainNumberText(run.high);
+  return text + " Hz";
+}
+
 }  // namespace
+
+std::string GroupedCount(std::size_t count) {
+  std::string digits = std::to_string(count);
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<std::size_t>(at), ",");
+  return digits;
+}
 
 std::string RemeasureNote(const std::optional<Detector>& detector) {
   return detector ? "re-measure with " + std::string(DetectorName(*detector)) : std::string();
 }
 
-VerdictParts VerdictTexts(const LimitVerdict& verdict, const ResultFormat& numbers) {
-  VerdictParts parts{verdict.limit, std::string(VerdictName(verdict.kind)),
-                     "no level under the limit", RemeasureNote(verdict.remeasureWith)};
+VerdictParts VerdictTexts(const LimitVerdict& verdict, std::size_t points,
+                          const ResultFormat& numbers) {
+  VerdictParts parts{
+      verdict.limit, std::string(VerdictName(verdict.kind)), "no level under the limit",
+      RemeasureNote(verdict.remeasureWith),
+      "judged " + GroupedCount(verdict.judgedPoints) + " of " + GroupedCount(points) + " points"};
+  if (verdict.judgedPoints > 0) parts.coverage += ", " + RunText(verdict.judgedBand);
   if (verdict.worstMargin) {
     parts.judgement = "worst margin ";
     AppendScanNumber(parts.judgement, numbers, verdict.worstMargin);
     parts.judgement += " dB at " + PlainNumberText(verdict.frequency) + " Hz";
   }
+  return parts;
+}
+
+CoverageParts CoverageTexts(const ScanCoverage& coverage, bool partialAccepted) {
+  CoverageParts parts{partialAccepted ? "PARTIAL" : "INCOMPLETE",
+                      "judged by no limit: " + GroupedCount(coverage.points - coverage.judged) +
+                          " of " + GroupedCount(coverage.points) + " points"};
+  for (const FrequencyRun& run : coverage.unjudged)
+    parts.unjudged += ", " + RunText(run);
   return parts;
 }
 

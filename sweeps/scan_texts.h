@@ -29,11 +29,27 @@ struct VerdictParts {
   std::string verdict;    // "PASS", "MARGINAL" or "FAIL"
   std::string judgement;  // "worst margin -3.20000 dB at 150000 Hz" or "no level under the limit"
   std::string remeasure;  // RemeasureNote, empty where the verdict is conclusive
+  // "judged 4,001 of 4,001 points, 30000000 to 1000000000 Hz"; of `points` in the scan
+  std::string coverage;
 };
 
 // The worst margin as a scan's numbers are written (scan_table.h): "+INF" where every level
 // is −∞.
-VerdictParts VerdictTexts(const LimitVerdict& verdict, const ResultFormat& numbers);
+VerdictParts VerdictTexts(const LimitVerdict& verdict, std::size_t points,
+                          const ResultFormat& numbers);
+
+// What a scan whose points some limit holds not all of says of them: "INCOMPLETE", which no
+// verdict of the judged points outweighs but a FAIL, or "PARTIAL" where that judgement is
+// accepted as it is, and the points and bands judged by no limit:
+//   {"INCOMPLETE", "judged by no limit: 4,000 of 4,001 points, 30242500 to 1000000000 Hz"}
+struct CoverageParts {
+  std::string result;
+  std::string unjudged;
+};
+CoverageParts CoverageTexts(const ScanCoverage& coverage, bool partialAccepted);
+
+// A count with its thousands grouped by commas: "4,001".
+std::string GroupedCount(std::size_t count);
 
 enum PeakColumn {
   kPeakNumber,

@@ -1,10 +1,13 @@
 // The scan page's verdicts: a line per scan and limit, white on the verdict's colour, its
 // words joined as `ombrix scan` writes them (sweeps/scan_texts.h), the scan's name first
-// where the page judges several.
+// where the page judges several; and a line in a colour of its own where no limit judges
+// some of a scan's points: INCOMPLETE, the page's judgement of that scan is no PASS.
 //
-//   "cispr32-b-conducted-qp  FAIL  worst margin -5.000 dB at 500000 Hz  re-measure with QP"
+//   "cispr32-b-conducted-qp  FAIL  worst margin -5.000 dB at 500000 Hz  re-measure with QP
+//    judged 3 of 3 points, 150000 to 500000 Hz"
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
@@ -25,7 +28,7 @@ class VerdictBox : public QWidget {
   const std::vector<QLabel*>& Lines() const { return lines_; }
 
  private:
-  QLabel* AddLine(const QString& text, sweeps::VerdictKind kind);
+  QLabel* AddLine(const QString& text, const QColor& colour);
 
   std::vector<QLabel*> lines_;
 };

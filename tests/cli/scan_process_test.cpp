@@ -77,11 +77,18 @@ TEST_F(ScanProcessTest, MarksAPeakScanAboveAQuasiPeakLimitForMeasuringAgain) {
 TEST_F(ScanProcessTest, JsonHasPointsThenPeaksThenVerdicts) {
   const ProcessRun run = Ombrix({"scan", File("scan.csv", kScan), "--limit",
                                  "cispr32-b-radiated-3m", "--peaks", "1", "--format", "json"});
-  ASSERT_EQ(run.out.size(), 4u) << run.err;
+  ASSERT_EQ(run.out.size(), 5u) << run.err;
   std::vector<std::string> types;
   for (const std::string& line : run.out)
     types.push_back(nlohmann::json::parse(line)["type"]);
-  EXPECT_THAT(types, ElementsAre("point", "point", "peak", "verdict"));
+  EXPECT_THAT(types, ElementsAre("point", "point", "peak", "verdict", "coverage"));
+  const nlohmann::json verdict = nlohmann::json::parse(run.out[3]);
+  EXPECT_EQ(verdict["judgedPoints"], 2);
+  EXPECT_EQ(verdict["judgedFrom"], 100e6);
+  EXPECT_EQ(verdict["judgedTo"], 300e6);
+  EXPECT_EQ(nlohmann::json::parse(run.out[4]),
+            nlohmann::json::parse(
+                R"({"type":"coverage","result":"COMPLETE","points":2,"judged":2,"unjudged":[]})"));
   const nlohmann::json peak = nlohmann::json::parse(run.out[2]);
   EXPECT_EQ(peak["frequency"], 300e6);
   EXPECT_EQ(peak["margin"], 3);
@@ -204,7 +211,7 @@ TEST_F(ScanProcessTest, ShowsAReadingOfZeroInALinearUnitAsMinusInfinity) {
   EXPECT_EQ(point["zeroReading"], true);
   EXPECT_TRUE(point["limits"]["cispr32-b-conducted-qp"]["margin"].is_null());
   EXPECT_EQ(point["limits"]["cispr32-b-conducted-qp"]["limit"], 56);
-  const nlohmann::json verdict = nlohmann::json::parse(json.out.back());
+  const nlohmann::json verdict = nlohmann::json::parse(json.out.at(json.out.size() - 2));
   EXPECT_NEAR(verdict["worstMargin"].get<double>(), -4, 1e-9);
   EXPECT_EQ(verdict["zeroReadingsOnly"], false);
 
@@ -234,12 +241,50 @@ TEST_F(ScanProcessTest, WritesAnInfiniteWorstMarginSigned) {
   std::vector<std::string> jsonArguments = judged;
   jsonArguments.insert(jsonArguments.end(), {"--format", "json"});
   const ProcessRun json = Ombrix(jsonArguments);
-  ASSERT_EQ(json.out.size(), 3u) << json.err;
+  ASSERT_EQ(json.out.size(), 4u) << json.err;
   const nlohmann::json verdict = nlohmann::json::parse(json.out[2]);
   EXPECT_EQ(verdict["type"], "verdict");
   EXPECT_TRUE(verdict["worstMargin"].is_null());
   EXPECT_EQ(verdict["zeroReadingsOnly"], true);
   EXPECT_EQ(verdict["verdict"], "PASS");
+}
+
+// A radiated scan from 30 MHz to 1 GHz against a conducted limit, which ends at 30 MHz: the
+// limit judges the one point where the ranges touch, and nothing judges the others. The scan
+// is no PASS (5) until --partial accepts that; a FAIL of the point judged stands either way.
+TEST_F(ScanProcessTest, SaysWhatNoLimitJudgedAndPassesNothingUnjudged) {
+  const auto run = [&](const char* levelAt30MHz, std::vector<std::string> options) {
+    std::vector<std::string> arguments = {
+        "scan",
+        File("radiated.csv", std::string("MHz;dBuV\n30;") + levelAt30MHz + "\n100;25\n1000;30\n"),
+        "--limit", "cispr32-b-conducted-av"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return Ombrix(arguments);
+  };
+  const ProcessRun incomplete = run("20", {});
+  EXPECT_EQ(incomplete.status, 5) << incomplete.err;
+  ASSERT_GE(incomplete.out.size(), 2u);
+  EXPECT_THAT(incomplete.out[incomplete.out.size() - 2],
+              HasSubstr("PASS      worst margin 30.0000 dB at 30000000 Hz  judged 1 of 3 points, "
+                        "30000000 Hz"));
+  EXPECT_EQ(incomplete.out.back(),
+            "                        INCOMPLETE  judged by no limit: 2 of 3 points, 100000000 to "
+            "1000000000 Hz");
+
+  const ProcessRun partial = run("20", {"--partial"});
+  EXPECT_EQ(partial.status, 0) << partial.err;
+  EXPECT_THAT(
+      partial.out.back(),
+      HasSubstr("PARTIAL   judged by no limit: 2 of 3 points, 100000000 to 1000000000 Hz"));
+
+  EXPECT_EQ(run("60", {}).status, 1);  // 10 dB over the limit at 30 MHz
+
+  const ProcessRun json = run("20", {"--format", "json"});
+  ASSERT_FALSE(json.out.empty()) << json.err;
+  const nlohmann::json coverage = nlohmann::json::parse(json.out.back());
+  EXPECT_EQ(coverage["result"], "INCOMPLETE");
+  EXPECT_EQ(coverage["judged"], 1);
+  EXPECT_EQ(coverage["unjudged"], nlohmann::json::parse("[[1e8, 1e9]]"));
 }
 
 TEST_F(ScanProcessTest, HelpNamesTheExitStatusOfAFileRefused) {

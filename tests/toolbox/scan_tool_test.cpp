@@ -120,6 +120,19 @@ TEST_F(ScanToolTest, TakesZeroInALinearUnitAndRefusesANegativeReading) {
   EXPECT_TRUE(VerdictTexts().isEmpty());
 }
 
+// The conducted limit ends at 30 MHz: nothing judges the point at 50 MHz, said on a line of
+// its own in place of a PASS for the whole scan.
+TEST_F(ScanToolTest, SaysWhatNoLimitJudged) {
+  page_->Scans().SetWords({File("wide.csv", "Frequency [MHz],Level [dBuV]\n0.15,40\n50,40\n")});
+  ASSERT_EQ(VerdictTexts().size(), 2);
+  EXPECT_TRUE(VerdictTexts()[0].contains("  PASS  ") &&
+              VerdictTexts()[0].endsWith("  judged 1 of 2 points, 150000 Hz"))
+      << VerdictTexts()[0].toStdString();
+  EXPECT_EQ(VerdictTexts()[1], "INCOMPLETE  judged by no limit: 1 of 2 points, 50000000 Hz");
+  EXPECT_NE(page_->VerdictLines()[1]->palette().color(QPalette::Window),
+            page_->VerdictLines()[0]->palette().color(QPalette::Window));
+}
+
 TEST_F(ScanToolTest, CorrectionsAndGainsMoveTheLevel) {
   // +2.5 dB of cable and −2 dB of preamplifier turn the passing scan's 1 dB into 0.5 dB.
   const QString factor = File("cable.csv", "MHz dB\n0.1 2.5\n1 2.5\n");
