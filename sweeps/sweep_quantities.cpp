@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <ranges>
 
 namespace ombrix::sweeps {
 namespace {
@@ -87,10 +86,19 @@ static_assert(EachRowAtItsKey(), "the rows must follow the order of Quantity");
 
 // The keys of the rows that `kept` keeps, in the table's order.
 template <bool (*kept)(const QuantityRow&)>
+constexpr std::size_t CountOfRows() {
+  std::size_t count = 0;
+  for (const QuantityRow& row : kRows)
+    count += kept(row) ? 1 : 0;
+  return count;
+}
+
+template <bool (*kept)(const QuantityRow&)>
 constexpr auto KeysOfRows() {
-  std::array<Quantity, static_cast<std::size_t>(std::ranges::count_if(kRows, kept))> keys{};
-  std::ranges::copy(kRows | std::views::filter(kept) | std::views::transform(&QuantityRow::key),
-                    keys.begin());
+  std::array<Quantity, CountOfRows<kept>()> keys{};
+  std::size_t next = 0;
+  for (const QuantityRow& row : kRows)
+    if (kept(row)) keys[next++] = row.key;
   return keys;
 }
 
