@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arithmetic/level_units.h"
+#include "arithmetic/si_prefix.h"
 #include "cli/output_channel.h"
 #include "cli/output_formats.h"
 #include "sweeps/emission_files.h"
@@ -33,6 +34,7 @@ struct ScanRequest {
   std::optional<std::string> plot;  // a picture's path, .svg or .png
   int digits = 6;
   OutputFormat format = OutputFormat::kText;
+  UnitPrefixes prefixes = UnitPrefixes::kSi;  // of the text output
 };
 
 // The exit status: 3 where a point has no level (a linear reading of 0 has one, −∞), else 1

@@ -1,6 +1,7 @@
 #include "sweeps/scan_texts.h"
 
 #include "sweeps/scan_table.h"
+#include "sweeps/sweep_table.h"
 
 namespace ombrix::sweeps {
 namespace {
@@ -18,13 +19,14 @@ std::string RemeasureNote(const std::optional<Detector>& detector) {
   return detector ? "re-measure with " + std::string(DetectorName(*detector)) : std::string();
 }
 
-VerdictParts VerdictTexts(const LimitVerdict& verdict, const ResultFormat& numbers) {
+VerdictParts VerdictTexts(const LimitVerdict& verdict, const ResultFormat& numbers,
+                          UnitPrefixes prefixes) {
   VerdictParts parts{verdict.limit, std::string(VerdictName(verdict.kind)),
                      "no level under the limit", RemeasureNote(verdict.remeasureWith)};
   if (verdict.worstMargin) {
     parts.judgement = "worst margin ";
     AppendScanNumber(parts.judgement, numbers, verdict.worstMargin);
-    parts.judgement += " dB at " + PlainNumberText(verdict.frequency) + " Hz";
+    parts.judgement += " dB at " + WholeValueText(verdict.frequency, "Hz", prefixes);
   }
   return parts;
 }
@@ -32,8 +34,13 @@ VerdictParts VerdictTexts(const LimitVerdict& verdict, const ResultFormat& numbe
 const std::array<std::string_view, kPeakColumnCount> kPeakHeaders = {
     "peak", "frequency [Hz]", "level [dB]", "limit [dB]", "margin [dB]", "note"};
 
-std::array<PeakCell, kPeakColumnCount> PeakCells(const ScanPeak& peak,
-                                                 const ResultFormat& numbers) {
+std::string_view PeakHeader(PeakColumn column, UnitPrefixes prefixes) {
+  if (column == kPeakFrequency && prefixes == UnitPrefixes::kSi) return kPrefixedFrequencyColumn;
+  return kPeakHeaders[column];
+}
+
+std::array<PeakCell, kPeakColumnCount> PeakCells(const ScanPeak& peak, const ResultFormat& numbers,
+                                                 UnitPrefixes prefixes) {
   const ScanPoint& point = peak.point;
   const bool limited = !point.limits.empty() && point.limits.front();
   const std::optional<double> limit = limited ? point.limits.front() : std::nullopt;
@@ -44,7 +51,9 @@ std::array<PeakCell, kPeakColumnCount> PeakCells(const ScanPeak& peak,
     return PeakCell{std::move(text), value};
   };
   return {PeakCell{std::to_string(peak.number), peak.number},
-          PeakCell{PlainNumberText(point.frequency), static_cast<double>(point.frequency)},
+          PeakCell{prefixes == UnitPrefixes::kSi ? SiWholeText(point.frequency, "Hz")
+                                                 : PlainNumberText(point.frequency),
+                   static_cast<double>(point.frequency)},
           numberCell(point.level),
           limited ? PeakCell{numbers.Result(*limit), limit} : PeakCell{},
           limited ? numberCell(margin) : PeakCell{},

@@ -47,6 +47,35 @@ void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity qu
   if (point.failure.empty()) AppendSweepCell(text, numbers, quantity, point.values[index]);
 }
 
+namespace {
+
+constexpr std::string_view kPrefixedUnit = "s";
+
+bool HasPrefixedCells(Quantity quantity) {
+  return RowOf(quantity).unit == kPrefixedUnit;
+}
+
+}  // namespace
+
+std::string PrefixedColumnHeader(const SweepColumn& column) {
+  if (!HasPrefixedCells(column.quantity)) return column.header;
+  const std::string unitSuffix = " [" + std::string(kPrefixedUnit) + "]";
+  std::string header = column.header;
+  if (header.ends_with(unitSuffix)) header.resize(header.size() - unitSuffix.size());
+  return header;
+}
+
+void AppendPrefixedSweepCell(std::string& text, const ResultFormat& numbers, Quantity quantity,
+                             const SweepPoint& point, std::size_t index) {
+  const std::optional<double>& value = point.values[index];
+  if (!HasPrefixedCells(quantity) || !value || !point.failure.empty() ||
+      numbers.SignificantDigits() == 0) {
+    AppendSweepCell(text, numbers, quantity, point, index);
+    return;
+  }
+  text += SiText(*value, kPrefixedUnit, numbers.SignificantDigits());
+}
+
 std::string SweepHeaderRow(const std::vector<SweepColumn>& columns, TableSyntax syntax) {
   std::string row(kFrequencyColumn);
   for (const SweepColumn& column : columns) {

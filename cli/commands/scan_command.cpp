@@ -132,6 +132,7 @@ class ScanCommand final : public Subcommand {
     AddValueOption(command, "--peaks", peaks_, "N");
     AddValueOption(command, "--peak-width", peakWidth_, "PERCENT");
     AddValueOption(command, "--plot", plot_, "FILE");
+    AddValueOption(command, "--si", si_, "on|off");
   }
 
   SubcommandReading Read(const CLI::App& command, const std::string& context,
@@ -157,7 +158,8 @@ class ScanCommand final : public Subcommand {
     return {{"scan FILE [--unit UNIT] [--impedance Z] [--freq-unit U] [--column N]",
              "     [--factor FILE|DB]... [--gain FILE|DB] [--distance D1 D2]",
              "     [--limit NAME|FILE]... [--margin DB] [--detector pk|qp|av]",
-             "     [--peaks N] [--peak-width PERCENT] [--plot FILE.svg|FILE.png]"},
+             "     [--peaks N] [--peak-width PERCENT] [--plot FILE.svg|FILE.png]",
+             "     [--si on|off]"},
             {"an emission scan of (frequency, level) rows judged against limit lines:",
              "the reading in dBuV (other units converted at --impedance), plus every",
              "--factor, minus the preamplifier --gain, a table's dB between its points",
@@ -179,7 +181,8 @@ class ScanCommand final : public Subcommand {
              {"--detector DET", "the scan's detector: pk, qp or av (pk)"},
              {"--peaks N", "the count of peaks listed (10)"},
              {"--peak-width P", "each peak the worst within P % of its frequency (1)"},
-             {"--plot FILE", "draws the level, limits and peaks into an .svg or .png"}},
+             {"--plot FILE", "draws the level, limits and peaks into an .svg or .png"},
+             {"--si on|off", "SI prefixes in text, as 150 kHz (on)"}},
             "ombrix scan scan.csv --factor antenna.csv --limit cispr32-b-radiated-3m",
             "A FILE of - reads the scan from standard input.",
             true,
@@ -215,6 +218,7 @@ class ScanCommand final : public Subcommand {
   std::string peaks_;
   std::string peakWidth_;
   std::string plot_;
+  std::string si_;
 };
 
 std::optional<SubcommandReading> ScanCommand::ReadReading(const CLI::App& command,
@@ -300,6 +304,11 @@ std::optional<SubcommandReading> ScanCommand::ReadJudging(const CLI::App& comman
     if (!charts::ChartFormatOf(plot_))
       return Expected(context, "--plot", plot_, "a picture's name ending in .svg or .png");
     request.plot = plot_;
+  }
+  if (command.count("--si") > 0) {
+    const std::optional<UnitPrefixes> prefixes = ReadUnitPrefixes(si_);
+    if (!prefixes) return Expected(context, "--si", si_, "on or off");
+    request.prefixes = *prefixes;
   }
   return std::nullopt;
 }
