@@ -65,15 +65,23 @@ std::string PrefixedColumnHeader(const SweepColumn& column) {
   return header;
 }
 
+std::optional<SiParts> PrefixedCellParts(const ResultFormat& numbers, Quantity quantity,
+                                         const SweepPoint& point, std::size_t index,
+                                         UnitSpelling spelling) {
+  constexpr int kWindowFormatDigits = 4;
+  const std::optional<double>& value = point.values[index];
+  if (!HasPrefixedCells(quantity) || !value || !point.failure.empty()) return std::nullopt;
+  const int digits = numbers.SignificantDigits();
+  return SiPartsOf(*value, kPrefixedUnit, digits == 0 ? kWindowFormatDigits : digits, spelling);
+}
+
 void AppendPrefixedSweepCell(std::string& text, const ResultFormat& numbers, Quantity quantity,
                              const SweepPoint& point, std::size_t index) {
-  const std::optional<double>& value = point.values[index];
-  if (!HasPrefixedCells(quantity) || !value || !point.failure.empty() ||
-      numbers.SignificantDigits() == 0) {
+  if (const std::optional<SiParts> parts = PrefixedCellParts(numbers, quantity, point, index)) {
+    text += parts->number + ' ' + parts->unit;
+  } else {
     AppendSweepCell(text, numbers, quantity, point, index);
-    return;
   }
-  text += SiText(*value, kPrefixedUnit, numbers.SignificantDigits());
 }
 
 std::string SweepHeaderRow(const std::vector<SweepColumn>& columns, TableSyntax syntax) {

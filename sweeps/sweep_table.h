@@ -52,10 +52,16 @@ void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity qu
 void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity quantity,
                      const SweepPoint& point, std::size_t index);
 
-// For a text table whose cells hold prefixed units: a column of a quantity in seconds, the group
+// For a view whose cells hold prefixed units: a column of a quantity in seconds, the group
 // delay, drops the unit from its header, "S21 group delay", and writes it in each cell at the
-// count of significant digits of `numbers`, "1.00000 ns"; any other column is as above.
+// count of significant digits of `numbers` (4 in the window's formats, as their E-notation
+// shows), "1.00000 ns"; any other column, and a cell without a value, is as above.
 std::string PrefixedColumnHeader(const SweepColumn& column);
+// The cell's number and prefixed unit apart, "1.00000" and "ns"; none where the cell is as
+// above.
+std::optional<SiParts> PrefixedCellParts(const ResultFormat& numbers, Quantity quantity,
+                                         const SweepPoint& point, std::size_t index,
+                                         UnitSpelling spelling = UnitSpelling::kAscii);
 void AppendPrefixedSweepCell(std::string& text, const ResultFormat& numbers, Quantity quantity,
                              const SweepPoint& point, std::size_t index);
 

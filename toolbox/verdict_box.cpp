@@ -24,7 +24,7 @@ QColor VerdictColour(sweeps::VerdictKind kind) {
 }
 
 QString VerdictText(const sweeps::LimitVerdict& verdict, const ResultFormat& numbers) {
-  const sweeps::VerdictParts parts = sweeps::VerdictTexts(verdict, numbers);
+  const sweeps::VerdictParts parts = sweeps::VerdictTexts(verdict, numbers, UnitPrefixes::kSi);
   std::string text = parts.limit + "  " + parts.verdict + "  " + parts.judgement;
   if (!parts.remeasure.empty()) text += "  " + parts.remeasure;
   return QString::fromStdString(text);

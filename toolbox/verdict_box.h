@@ -2,7 +2,7 @@
 // words joined as `ombrix scan` writes them (sweeps/scan_texts.h), the scan's name first
 // where the page judges several.
 //
-//   "cispr32-b-conducted-qp  FAIL  worst margin -5.000 dB at 500000 Hz  re-measure with QP"
+//   "cispr32-b-conducted-qp  FAIL  worst margin -5.000 dB at 500 kHz  re-measure with QP"
 #pragma once
 
 #include <QLabel>
