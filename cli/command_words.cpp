@@ -6,6 +6,7 @@
 
 #include "cli/invocation.h"
 #include "cli/message_text.h"
+#include "cli/word_spelling.h"
 
 namespace ombrix::cli {
 
@@ -18,6 +19,12 @@ void AddValueOption(CLI::App& command, const std::string& name, std::string& val
   command.add_option(name, value)
       ->type_name(typeName)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+std::optional<UnitPrefixes> ReadUnitPrefixes(std::string_view word) {
+  if (EqualIgnoringCase(word, "on")) return UnitPrefixes::kSi;
+  if (EqualIgnoringCase(word, "off")) return UnitPrefixes::kNone;
+  return std::nullopt;
 }
 
 std::optional<std::string> HalfBatchEntry(std::span<const std::string> entries) {

@@ -112,7 +112,7 @@ int RunScan(const ScanRequest& request, int input, OutputChannel& out, OutputCha
   const sweeps::EmissionScan& scan = std::get<sweeps::EmissionScan>(prepared);
   const std::unique_ptr<ScanWriter> writer =
       MakeScanWriter(request.format, LevelUnitNames.Name(request.unit),
-                     sweeps::LimitNames(scan.Settings()), request.digits, out);
+                     sweeps::LimitNames(scan.Settings()), request.digits, request.prefixes, out);
   sweeps::ScanJudgement judgement(scan, request.requiredMargin);
   std::vector<charts::ChartPoint> trace;
   if (request.plot) trace.reserve(scan.PointCount());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arithmetic/level_units.h"
+#include "arithmetic/si_prefix.h"
 #include "cli/output_channel.h"
 #include "cli/output_formats.h"
 #include "sweeps/emission_files.h"
@@ -34,6 +35,7 @@ struct ScanRequest {
   bool partialAccepted = false;     // points no limit judges leave the status as it is
   int digits = 6;
   OutputFormat format = OutputFormat::kText;
+  UnitPrefixes prefixes = UnitPrefixes::kSi;  // of the text output
 };
 
 // The exit status: 3 where a point has no level (a linear reading of 0 has one, −∞), else 1

@@ -8,6 +8,7 @@
 #include "cli/output_cells.h"
 #include "sweeps/scan_table.h"
 #include "sweeps/scan_texts.h"
+#include "sweeps/sweep_table.h"
 
 namespace ombrix::cli {
 namespace {
@@ -45,10 +46,13 @@ class TableWriter : public ScanWriter {
 
 class TextWriter : public ScanWriter {
  public:
-  TextWriter(const std::vector<std::string>& headers, int digits, OutputChannel& out)
-      : cells_(digits), digits_(digits), out_(out) {
+  TextWriter(std::vector<std::string> headers, int digits, UnitPrefixes prefixes,
+             OutputChannel& out)
+      : cells_(digits, prefixes), digits_(digits), prefixes_(prefixes), out_(out) {
+    if (prefixes_ == UnitPrefixes::kSi) headers.front() = sweeps::kPrefixedFrequencyColumn;
     for (const std::string& header : headers)
-      widths_.push_back(std::max(header.size(), WidestNumberText(widths_.empty() ? 15 : digits)));
+      widths_.push_back(
+          std::max(header.size(), widths_.empty() ? FrequencyWidth() : WidestNumberText(digits)));
     std::size_t column = 0;
     std::string line;
     for (const std::string& header : headers)
@@ -62,20 +66,23 @@ class TextWriter : public ScanWriter {
     text += '\n';
   }
 
-  // After an empty line: "peak  frequency [Hz]  level [dB]  limit [dB]  margin [dB]  note",
-  // the note written only where a peak has one.
+  // After an empty line: "peak  frequency [Hz]  level [dB]  limit [dB]  margin [dB]  note"
+  // (with SI prefixes "frequency"), the note written only where a peak has one.
   void Peaks(std::span<const ScanPeak> peaks) override {
     if (peaks.empty()) return;
     std::array<std::size_t, sweeps::kPeakNote> widths;
     widths.fill(WidestNumberText(digits_));
     widths[sweeps::kPeakNumber] = 4;
-    widths[sweeps::kPeakFrequency] = WidestNumberText(15);
+    widths[sweeps::kPeakFrequency] = FrequencyWidth();
     std::string line = "\n";
-    for (std::size_t i = 0; i < widths.size(); ++i)
-      AppendAligned(line.append(i > 0 ? 2 : 0, ' '), sweeps::kPeakHeaders[i], widths[i]);
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+      const auto column = static_cast<sweeps::PeakColumn>(i);
+      AppendAligned(line.append(i > 0 ? 2 : 0, ' '), sweeps::PeakHeader(column, prefixes_),
+                    widths[i]);
+    }
     out_.Write(line.append("  ").append(sweeps::kPeakHeaders[sweeps::kPeakNote]) += '\n');
     for (const ScanPeak& peak : peaks) {
-      const auto cells = sweeps::PeakCells(peak, cells_.Numbers());
+      const auto cells = sweeps::PeakCells(peak, cells_.Numbers(), prefixes_);
       line.clear();
       for (std::size_t i = 0; i < widths.size(); ++i)
         AppendAligned(line.append(i > 0 ? 2 : 0, ' '), cells[i].text, widths[i]);
@@ -84,8 +91,9 @@ class TextWriter : public ScanWriter {
     }
   }
 
-  // After an empty line: "NAME  FAIL  worst margin -3.20000 dB at 150000 Hz  re-measure with QP",
-  // the names and verdicts padded to align.
+  // After an empty line: "NAME  FAIL  worst margin -3.20000 dB at 150 kHz  re-measure with QP
+  // judged 3 of 3 points, 150 kHz to 500 kHz" (without SI prefixes "at 150000 Hz"), the names
+  // and verdicts padded to align; then what no limit judged, if any.
   void Verdicts(std::span<const LimitVerdict> verdicts, const sweeps::ScanCoverage& coverage,
                 bool partialAccepted) override {
     std::size_t nameWidth = 0;
@@ -100,18 +108,23 @@ class TextWriter : public ScanWriter {
     };
     for (const LimitVerdict& verdict : verdicts) {
       const sweeps::VerdictParts parts =
-          sweeps::VerdictTexts(verdict, coverage.points, cells_.Numbers());
+          sweeps::VerdictTexts(verdict, coverage.points, cells_.Numbers(), prefixes_);
       std::string line = start(parts.limit, parts.verdict) + parts.judgement;
       if (!parts.remeasure.empty()) line += "  " + parts.remeasure;
       line += "  " + parts.coverage;
       out_.Write(line += '\n');
     }
     if (verdicts.empty() || coverage.Complete()) return;
-    const sweeps::CoverageParts parts = sweeps::CoverageTexts(coverage, partialAccepted);
+    const sweeps::CoverageParts parts = sweeps::CoverageTexts(coverage, partialAccepted, prefixes_);
     out_.Write(start("", parts.result) + parts.unjudged + '\n');
   }
 
  private:
+  // A frequency written whole, and with SI prefixes its unit: " kHz".
+  std::size_t FrequencyWidth() const {
+    return WidestNumberText(15) + (prefixes_ == UnitPrefixes::kSi ? 4 : 0);
+  }
+
   void AppendCell(std::string& line, std::string_view text, std::size_t column) const {
     if (column > 0) line += "  ";
     AppendAligned(line, text, widths_[column]);
@@ -119,6 +132,7 @@ class TextWriter : public ScanWriter {
 
   sweeps::ScanPointCells cells_;
   int digits_;
+  UnitPrefixes prefixes_;
   OutputChannel& out_;
   std::vector<std::size_t> widths_;
 };
@@ -237,11 +251,11 @@ class JsonWriter : public ScanWriter {
 
 std::unique_ptr<ScanWriter> MakeScanWriter(OutputFormat format, const std::string& readingUnit,
                                            const std::vector<std::string>& limitNames, int digits,
-                                           OutputChannel& out) {
+                                           UnitPrefixes prefixes, OutputChannel& out) {
   const std::vector<std::string> headers = sweeps::ScanTableHeaders(readingUnit, limitNames);
   switch (format) {
     case OutputFormat::kText:
-      return std::make_unique<TextWriter>(headers, digits, out);
+      return std::make_unique<TextWriter>(headers, digits, prefixes, out);
     case OutputFormat::kTsv:
       return std::make_unique<TableWriter>(sweeps::TableSyntax::kTsv, headers, digits, out);
     case OutputFormat::kCsv:

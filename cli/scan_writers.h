@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "arithmetic/si_prefix.h"
 #include "cli/output_channel.h"
 #include "cli/output_formats.h"
 #include "sweeps/scan_judgement.h"
@@ -46,9 +47,10 @@ class ScanWriter {
 
 // A writer of the points of a scan read in `readingUnit` (its name) and judged against limits
 // of those names, each number with `digits` significant digits (1 to 17). A table format
-// writes its header row at once.
+// writes its header row at once. `prefixes` is for text alone, where with SI prefixes every
+// frequency holds its unit, "150 kHz", under the header "frequency".
 std::unique_ptr<ScanWriter> MakeScanWriter(OutputFormat format, const std::string& readingUnit,
                                            const std::vector<std::string>& limitNames, int digits,
-                                           OutputChannel& out);
+                                           UnitPrefixes prefixes, OutputChannel& out);
 
 }  // namespace ombrix::cli

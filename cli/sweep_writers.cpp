@@ -4,6 +4,7 @@
 #include <string>
 
 #include "arithmetic/number_text.h"
+#include "arithmetic/si_prefix.h"
 #include "cli/output_cells.h"
 #include "sweeps/sweep_table.h"
 
@@ -15,15 +16,11 @@ using sweeps::SummaryLine;
 using sweeps::SweepColumn;
 using sweeps::SweepPoint;
 
-constexpr std::string_view kFrequencyHeader = sweeps::kFrequencyColumn;
+// The longest prefixed unit a cell holds after its number: " kHz", " ns".
+constexpr std::size_t kPrefixedUnitWidth = 4;
 
 ResultFormat Numbers(int digits) {
   return ResultFormat::WithSignificantDigits(digits).value();
-}
-
-// A frequency with as many digits as it needs, up to 15.
-std::string FrequencyText(long double frequency) {
-  return PlainNumberText(frequency);
 }
 
 class TableWriter : public SweepWriter {
@@ -46,45 +43,64 @@ class TableWriter : public SweepWriter {
   ResultFormat numbers_;
 };
 
+// With SI prefixes the frequency and the group delays hold their units: "1.1 GHz", "1.00000 ns"
+// under the headers "frequency" and "S21 group delay".
 class TextWriter : public SweepWriter {
  public:
-  TextWriter(const std::vector<Parameter>& parameters, int digits, OutputChannel& out)
-      : columns_(sweeps::SweepColumns(parameters)), numbers_(Numbers(digits)), out_(out) {
-    widths_.push_back(std::max(kFrequencyHeader.size(), WidestNumberText(15)));
-    for (const SweepColumn& column : columns_)
-      widths_.push_back(std::max(column.header.size(), WidestNumberText(digits)));
-    std::string line;
-    AppendAligned(line, kFrequencyHeader, widths_[0]);
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-      line += "  ";
-      AppendAligned(line, columns_[i].header, widths_[i + 1]);
+  TextWriter(const std::vector<Parameter>& parameters, int digits, UnitPrefixes prefixes,
+             OutputChannel& out)
+      : columns_(sweeps::SweepColumns(parameters)),
+        numbers_(Numbers(digits)),
+        prefixes_(prefixes),
+        out_(out) {
+    const bool prefixed = prefixes_ == UnitPrefixes::kSi;
+    const std::size_t unitWidth = prefixed ? kPrefixedUnitWidth : 0;
+    std::vector<std::string> headers{prefixed ? sweeps::kPrefixedFrequencyColumn
+                                              : sweeps::kFrequencyColumn};
+    widths_.push_back(std::max(headers[0].size(), WidestNumberText(15) + unitWidth));
+    for (const SweepColumn& column : columns_) {
+      headers.push_back(prefixed ? sweeps::PrefixedColumnHeader(column) : column.header);
+      const std::size_t cellWidth =
+          WidestNumberText(digits) + (headers.back() == column.header ? 0 : unitWidth);
+      widths_.push_back(std::max(headers.back().size(), cellWidth));
     }
+    std::string line;
+    for (std::size_t i = 0; i < headers.size(); ++i)
+      AppendAligned(line.append(i > 0 ? 2 : 0, ' '), headers[i], widths_[i]);
     out_.Write(line += '\n');
   }
 
   void AppendPoint(const SweepPoint& point, std::string& text) const override {
-    AppendAligned(text, FrequencyText(point.frequency), widths_[0]);
+    const bool prefixed = prefixes_ == UnitPrefixes::kSi;
+    AppendAligned(text,
+                  prefixed ? SiWholeText(point.frequency, "Hz") : PlainNumberText(point.frequency),
+                  widths_[0]);
     std::string cell;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       text += "  ";
       cell.clear();
-      sweeps::AppendSweepCell(cell, numbers_, columns_[i].quantity, point, i);
+      if (prefixed) {
+        sweeps::AppendPrefixedSweepCell(cell, numbers_, columns_[i].quantity, point, i);
+      } else {
+        sweeps::AppendSweepCell(cell, numbers_, columns_[i].quantity, point, i);
+      }
       AppendAligned(text, cell, widths_[i + 1]);
     }
     text += '\n';
   }
 
-  // After an empty line, a line each aligned: "S11  largest VSWR  1.50000  at 2000000000 Hz".
+  // After an empty line, a line each aligned: "S11  largest VSWR  1.50000  at 2 GHz".
   void Summary(std::span<const SummaryLine> lines) override {
     const sweeps::SummaryAlignment alignment = sweeps::AlignmentOf(lines);
     out_.Write("\n");
     for (const SummaryLine& line : lines)
-      out_.Write(sweeps::SummaryLineText(line, numbers_, alignment) + '\n');
+      out_.Write(sweeps::SummaryLineText(line, numbers_, alignment, prefixes_) + '\n');
   }
 
  private:
   std::vector<SweepColumn> columns_;
   ResultFormat numbers_;
+  UnitPrefixes prefixes_;
   OutputChannel& out_;
   std::vector<std::size_t> widths_;
 };
@@ -145,10 +161,10 @@ class JsonWriter : public SweepWriter {
 
 std::unique_ptr<SweepWriter> MakeSweepWriter(OutputFormat format,
                                              const std::vector<Parameter>& parameters, int digits,
-                                             OutputChannel& out) {
+                                             UnitPrefixes prefixes, OutputChannel& out) {
   switch (format) {
     case OutputFormat::kText:
-      return std::make_unique<TextWriter>(parameters, digits, out);
+      return std::make_unique<TextWriter>(parameters, digits, prefixes, out);
     case OutputFormat::kTsv:
       return std::make_unique<TableWriter>(sweeps::TableSyntax::kTsv, parameters, digits, out);
     case OutputFormat::kCsv:

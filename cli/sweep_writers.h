@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "arithmetic/si_prefix.h"
 #include "cli/output_channel.h"
 #include "cli/output_formats.h"
 #include "sweeps/sparameter_sweep.h"
@@ -28,9 +29,10 @@ class SweepWriter {
 };
 
 // A writer of the quantities of `parameters`, each number with `digits` significant digits
-// (1 to 17). A table format writes its header row at once.
+// (1 to 17). A table format writes its header row at once. `prefixes` is for text alone: the
+// other formats write every number bare in its base unit.
 std::unique_ptr<SweepWriter> MakeSweepWriter(OutputFormat format,
                                              const std::vector<sweeps::Parameter>& parameters,
-                                             int digits, OutputChannel& out);
+                                             int digits, UnitPrefixes prefixes, OutputChannel& out);
 
 }  // namespace ombrix::cli

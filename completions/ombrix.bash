@@ -25,7 +25,7 @@ _ombrix() {
       --impedance | --format | --digits | --gain | --af | --cable | --z0 | --param | --ports) ((i++)) ;;
       --vf | --er | --loss | --gt | --gr) ((i++)) ;;
       --nf | --factor | --te | --snr | --temperature | --series | --to) ((i++)) ;;
-      --unit | --freq-unit | --column | --limit | --margin | --detector | --peaks | --peak-width | --plot) ((i++)) ;;
+      --unit | --freq-unit | --column | --limit | --margin | --detector | --peaks | --peak-width | --plot | --si) ((i++)) ;;
       --band) ((i += 2)) ;;
       --distance)
         # one length for eirp, the measuring and the judging distance for scan
@@ -81,6 +81,10 @@ _ombrix() {
       COMPREPLY=($(compgen -W 'pk qp av' -- "$cur"))
       return
       ;;
+    --si)
+      COMPREPLY=($(compgen -W 'on off' -- "$cur"))
+      return
+      ;;
     --column | --margin | --peaks | --peak-width)
       return
       ;;
@@ -119,10 +123,10 @@ _ombrix() {
       noise) COMPREPLY=($(compgen -W "--nf --factor --te --snr --temperature $common" -- "$cur")) ;;
       cascade) COMPREPLY=($(compgen -W "$common" -- "$cur")) ;;
       pad) COMPREPLY=($(compgen -W "--impedance --series --to $common" -- "$cur")) ;;
-      sparam) COMPREPLY=($(compgen -W "--param --band --summary --impedance --ports $common" -- "$cur")) ;;
+      sparam) COMPREPLY=($(compgen -W "--param --band --summary --impedance --ports --si $common" -- "$cur")) ;;
       scan)
         local scan_options='--unit --impedance --freq-unit --column --factor --gain --distance
-          --limit --margin --detector --peaks --peak-width --plot --partial'
+          --limit --margin --detector --peaks --peak-width --plot --partial --si'
         COMPREPLY=($(compgen -W "$scan_options $common" -- "$cur"))
         ;;
       limits) COMPREPLY=($(compgen -W '--help' -- "$cur")) ;;

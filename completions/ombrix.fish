@@ -23,7 +23,7 @@ function __ombrix_entry_count
             set skip_next (math $skip_next - 1)
         else if contains -- $word --impedance --format --digits --gain --af --cable --z0 --param --ports --vf --er --loss --gt --gr --nf --factor --te --snr --temperature --series --to
             set skip_next 1
-        else if contains -- $word --unit --freq-unit --column --limit --margin --detector --peaks --peak-width --plot
+        else if contains -- $word --unit --freq-unit --column --limit --margin --detector --peaks --peak-width --plot --si
             set skip_next 1
         else if test $word = --distance
             # one length for eirp, the measuring and the judging distance for scan
@@ -69,6 +69,7 @@ complete -c ombrix -n "__fish_seen_subcommand_from sparam" -l param -x -d 'Param
 complete -c ombrix -n "__fish_seen_subcommand_from sparam" -l band -x -d 'Frequencies kept, F1 F2'
 complete -c ombrix -n "__fish_seen_subcommand_from sparam" -l summary -d 'The worst values and the network checks too'
 complete -c ombrix -n "__fish_seen_subcommand_from sparam" -l ports -x -d 'Port count of a file from standard input'
+complete -c ombrix -n "__fish_seen_subcommand_from sparam scan" -l si -x -a 'on off' -d 'SI prefixes in text'
 complete -c ombrix -n "__fish_seen_subcommand_from sparam; and test (__ombrix_entry_count) = 0" -F -d 'Touchstone file'
 complete -c ombrix -n "__fish_seen_subcommand_from load" -l impedance -x -d 'Line impedance in ohms'
 complete -c ombrix -n "__fish_seen_subcommand_from field" -l impedance -x -d 'Impedance of a reading in ohms'

@@ -24,8 +24,8 @@ void AppendScanNumber(std::string& text, const ResultFormat& numbers,
   }
 }
 
-ScanPointCells::ScanPointCells(int digits)
-    : numbers_(ResultFormat::WithSignificantDigits(digits).value()) {}
+ScanPointCells::ScanPointCells(int digits, UnitPrefixes prefixes)
+    : numbers_(ResultFormat::WithSignificantDigits(digits).value()), prefixes_(prefixes) {}
 
 void ScanPointCells::AppendNumber(std::string& text, const std::optional<double>& value) const {
   AppendScanNumber(text, numbers_, value);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "arithmetic/number_text.h"
+#include "arithmetic/si_prefix.h"
 #include "sweeps/emission_scan.h"
 #include "sweeps/table_fields.h"
 
@@ -27,16 +28,20 @@ void AppendScanNumber(std::string& text, const ResultFormat& numbers,
                       const std::optional<double>& value);
 
 // The texts of a point's cells in column order, each handed on as it is made, with `digits`
-// significant digits (1 to 17) but for the frequency, which is written whole. Safe to use from
-// several threads at once.
+// significant digits (1 to 17) but for the frequency, which is written whole: "150000", or
+// with SI prefixes "150 kHz". Safe to use from several threads at once.
 class ScanPointCells {
  public:
-  explicit ScanPointCells(int digits);
+  explicit ScanPointCells(int digits, UnitPrefixes prefixes = UnitPrefixes::kNone);
 
   template <typename Take>
   void ForEach(const ScanPoint& point, Take take) const {
     std::string cell;
-    AppendPlainNumberText(cell, point.frequency);
+    if (prefixes_ == UnitPrefixes::kSi) {
+      cell = SiWholeText(point.frequency, "Hz");
+    } else {
+      AppendPlainNumberText(cell, point.frequency);
+    }
     take(cell);
     for (const std::optional<double>& value :
          {std::optional<double>(point.reading), point.correction, point.level})
@@ -67,6 +72,7 @@ class ScanPointCells {
   }
 
   ResultFormat numbers_;
+  UnitPrefixes prefixes_;
 };
 
 // The rows of the table in tsv or csv (table_fields.h); the headers are text cells.

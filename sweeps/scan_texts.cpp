@@ -1,6 +1,7 @@
 #include "sweeps/scan_texts.h"
 
 #include "sweeps/scan_table.h"
+#include "sweeps/sweep_table.h"
 
 namespace ombrix::sweeps {
 namespace {
@@ -12,8 +13,14 @@ std::string Joined(const std::vector<std::string>& words) {
   return text;
 }
 
-// "30000000 Hz" for a single frequency, "30000000 to 1000000000 Hz" for a band.
-std::string RunText(const FrequencyRun& run) {
+// "30000000 Hz" for a single frequency, "30000000 to 1000000000 Hz" for a band; with SI
+// prefixes "30 MHz" and "30 MHz to 1 GHz".
+std::string RunText(const FrequencyRun& run, UnitPrefixes prefixes) {
+  if (prefixes == UnitPrefixes::kSi) {
+    std::string text = SiWholeText(run.low, "Hz");
+    if (run.high != run.low) text += " to " + SiWholeText(run.high, "Hz");
+    return text;
+  }
   std::string text = PlainNumberText(run.low);
   if (run.high != run.low) text += " to " + PlainNumberText(run.high);
   return text + " Hz";
@@ -33,34 +40,40 @@ std::string RemeasureNote(const std::optional<Detector>& detector) {
 }
 
 VerdictParts VerdictTexts(const LimitVerdict& verdict, std::size_t points,
-                          const ResultFormat& numbers) {
+                          const ResultFormat& numbers, UnitPrefixes prefixes) {
   VerdictParts parts{
       verdict.limit, std::string(VerdictName(verdict.kind)), "no level under the limit",
       RemeasureNote(verdict.remeasureWith),
       "judged " + GroupedCount(verdict.judgedPoints) + " of " + GroupedCount(points) + " points"};
-  if (verdict.judgedPoints > 0) parts.coverage += ", " + RunText(verdict.judgedBand);
+  if (verdict.judgedPoints > 0) parts.coverage += ", " + RunText(verdict.judgedBand, prefixes);
   if (verdict.worstMargin) {
     parts.judgement = "worst margin ";
     AppendScanNumber(parts.judgement, numbers, verdict.worstMargin);
-    parts.judgement += " dB at " + PlainNumberText(verdict.frequency) + " Hz";
+    parts.judgement += " dB at " + WholeValueText(verdict.frequency, "Hz", prefixes);
   }
   return parts;
 }
 
-CoverageParts CoverageTexts(const ScanCoverage& coverage, bool partialAccepted) {
+CoverageParts CoverageTexts(const ScanCoverage& coverage, bool partialAccepted,
+                            UnitPrefixes prefixes) {
   CoverageParts parts{partialAccepted ? "PARTIAL" : "INCOMPLETE",
                       "judged by no limit: " + GroupedCount(coverage.points - coverage.judged) +
                           " of " + GroupedCount(coverage.points) + " points"};
   for (const FrequencyRun& run : coverage.unjudged)
-    parts.unjudged += ", " + RunText(run);
+    parts.unjudged += ", " + RunText(run, prefixes);
   return parts;
 }
 
 const std::array<std::string_view, kPeakColumnCount> kPeakHeaders = {
     "peak", "frequency [Hz]", "level [dB]", "limit [dB]", "margin [dB]", "note"};
 
-std::array<PeakCell, kPeakColumnCount> PeakCells(const ScanPeak& peak,
-                                                 const ResultFormat& numbers) {
+std::string_view PeakHeader(PeakColumn column, UnitPrefixes prefixes) {
+  if (column == kPeakFrequency && prefixes == UnitPrefixes::kSi) return kPrefixedFrequencyColumn;
+  return kPeakHeaders[column];
+}
+
+std::array<PeakCell, kPeakColumnCount> PeakCells(const ScanPeak& peak, const ResultFormat& numbers,
+                                                 UnitPrefixes prefixes) {
   const ScanPoint& point = peak.point;
   const bool limited = !point.limits.empty() && point.limits.front();
   const std::optional<double> limit = limited ? point.limits.front() : std::nullopt;
@@ -71,7 +84,9 @@ std::array<PeakCell, kPeakColumnCount> PeakCells(const ScanPeak& peak,
     return PeakCell{std::move(text), value};
   };
   return {PeakCell{std::to_string(peak.number), peak.number},
-          PeakCell{PlainNumberText(point.frequency), static_cast<double>(point.frequency)},
+          PeakCell{prefixes == UnitPrefixes::kSi ? SiWholeText(point.frequency, "Hz")
+                                                 : PlainNumberText(point.frequency),
+                   static_cast<double>(point.frequency)},
           numberCell(point.level),
           limited ? PeakCell{numbers.Result(*limit), limit} : PeakCell{},
           limited ? numberCell(margin) : PeakCell{},

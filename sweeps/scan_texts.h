@@ -5,7 +5,7 @@
 //
 //   a peak scan 3.2 dB over a quasi-peak limit at 150 kHz, 6 digits:
 //   {"cispr32-b-conducted-qp", "FAIL", "worst margin -3.20000 dB at 150000 Hz",
-//    "re-measure with QP"}
+//    "re-measure with QP"}, with SI prefixes "worst margin -3.20000 dB at 150 kHz"
 #pragma once
 
 #include <array>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "arithmetic/number_text.h"
+#include "arithmetic/si_prefix.h"
 #include "sweeps/emission_scan.h"
 #include "sweeps/scan_judgement.h"
 #include "sweeps/scan_peaks.h"
@@ -34,9 +35,9 @@ struct VerdictParts {
 };
 
 // The worst margin as a scan's numbers are written (scan_table.h): "+INF" where every level
-// is −∞.
+// is −∞. With SI prefixes the frequencies are "150 kHz" and "150 kHz to 30 MHz".
 VerdictParts VerdictTexts(const LimitVerdict& verdict, std::size_t points,
-                          const ResultFormat& numbers);
+                          const ResultFormat& numbers, UnitPrefixes prefixes = UnitPrefixes::kNone);
 
 // What a scan whose points some limit holds not all of says of them: "INCOMPLETE", which no
 // verdict of the judged points outweighs but a FAIL, or "PARTIAL" where that judgement is
@@ -46,7 +47,8 @@ struct CoverageParts {
   std::string result;
   std::string unjudged;
 };
-CoverageParts CoverageTexts(const ScanCoverage& coverage, bool partialAccepted);
+CoverageParts CoverageTexts(const ScanCoverage& coverage, bool partialAccepted,
+                            UnitPrefixes prefixes = UnitPrefixes::kNone);
 
 // A count with its thousands grouped by commas: "4,001".
 std::string GroupedCount(std::size_t count);
@@ -63,6 +65,8 @@ enum PeakColumn {
 
 // "peak", "frequency [Hz]", "level [dB]", "limit [dB]", "margin [dB]", "note".
 extern const std::array<std::string_view, kPeakColumnCount> kPeakHeaders;
+// The same, but for a frequency column whose cells hold their prefixed unit: "frequency".
+std::string_view PeakHeader(PeakColumn column, UnitPrefixes prefixes);
 
 // A cell's text and, but for the note, the number it shows, for a view that sorts by it.
 struct PeakCell {
@@ -71,8 +75,10 @@ struct PeakCell {
 };
 
 // The peak's cells in column order; against the first limit, whose limit and margin are empty
-// where it does not apply. The frequency is written whole.
-std::array<PeakCell, kPeakColumnCount> PeakCells(const ScanPeak& peak, const ResultFormat& numbers);
+// where it does not apply. The frequency is written whole: "150000", or with SI prefixes
+// "150 kHz".
+std::array<PeakCell, kPeakColumnCount> PeakCells(const ScanPeak& peak, const ResultFormat& numbers,
+                                                 UnitPrefixes prefixes = UnitPrefixes::kNone);
 
 // The names of the scan's limits in their order, as the headers and verdicts name them.
 std::vector<std::string> LimitNames(const ScanSettings& settings);

@@ -89,7 +89,7 @@ template <bool (*kept)(const QuantityRow&)>
 constexpr std::size_t CountOfRows() {
   std::size_t count = 0;
   for (const QuantityRow& row : kRows)
-    count += kept(row) ? 1 : 0;
+    if (kept(row)) ++count;
   return count;
 }
 

@@ -27,12 +27,12 @@ SummaryAlignment AlignmentOf(std::span<const SummaryLine> lines) {
 }
 
 std::string SummaryLineText(const SummaryLine& line, const ResultFormat& numbers,
-                            SummaryAlignment alignment) {
+                            SummaryAlignment alignment, UnitPrefixes prefixes) {
   std::string text;
   AppendPadded(text, line.subject, alignment.subject);
   AppendPadded(text, line.quantity, alignment.quantity);
   if (line.value) {
-    text += numbers.Result(*line.value) + "  at " + PlainNumberText(line.frequency) + " Hz";
+    text += numbers.Result(*line.value) + "  at " + WholeValueText(line.frequency, "Hz", prefixes);
   } else {
     text += "none";
   }

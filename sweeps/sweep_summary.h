@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "arithmetic/number_text.h"
+#include "arithmetic/si_prefix.h"
 #include "sweeps/sparameter_sweep.h"
 
 namespace ombrix::sweeps {
@@ -42,9 +43,11 @@ SummaryAlignment AlignmentOf(std::span<const SummaryLine> lines);
 
 // "S11  largest VSWR  1.50000  at 2000000000 Hz": the subject and the quantity, each padded to
 // its width and followed by two blanks, then the value with the frequency where it is found,
-// or "none"; a network check is followed by "  passive: yes" or "  passive: no".
+// or "none"; a network check is followed by "  passive: yes" or "  passive: no". With SI
+// prefixes the frequency is "2 GHz".
 std::string SummaryLineText(const SummaryLine& line, const ResultFormat& numbers,
-                            SummaryAlignment alignment = {});
+                            SummaryAlignment alignment = {},
+                            UnitPrefixes prefixes = UnitPrefixes::kNone);
 
 class SweepSummary {
  public:

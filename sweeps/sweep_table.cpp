@@ -47,6 +47,43 @@ void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity qu
   if (point.failure.empty()) AppendSweepCell(text, numbers, quantity, point.values[index]);
 }
 
+namespace {
+
+constexpr std::string_view kPrefixedUnit = "s";
+
+bool HasPrefixedCells(Quantity quantity) {
+  return RowOf(quantity).unit == kPrefixedUnit;
+}
+
+}  // namespace
+
+std::string PrefixedColumnHeader(const SweepColumn& column) {
+  if (!HasPrefixedCells(column.quantity)) return column.header;
+  const std::string unitSuffix = " [" + std::string(kPrefixedUnit) + "]";
+  std::string header = column.header;
+  if (header.ends_with(unitSuffix)) header.resize(header.size() - unitSuffix.size());
+  return header;
+}
+
+std::optional<SiParts> PrefixedCellParts(const ResultFormat& numbers, Quantity quantity,
+                                         const SweepPoint& point, std::size_t index,
+                                         UnitSpelling spelling) {
+  constexpr int kWindowFormatDigits = 4;
+  const std::optional<double>& value = point.values[index];
+  if (!HasPrefixedCells(quantity) || !value || !point.failure.empty()) return std::nullopt;
+  const int digits = numbers.SignificantDigits();
+  return SiPartsOf(*value, kPrefixedUnit, digits == 0 ? kWindowFormatDigits : digits, spelling);
+}
+
+void AppendPrefixedSweepCell(std::string& text, const ResultFormat& numbers, Quantity quantity,
+                             const SweepPoint& point, std::size_t index) {
+  if (const std::optional<SiParts> parts = PrefixedCellParts(numbers, quantity, point, index)) {
+    text += parts->number + ' ' + parts->unit;
+  } else {
+    AppendSweepCell(text, numbers, quantity, point, index);
+  }
+}
+
 std::string SweepHeaderRow(const std::vector<SweepColumn>& columns, TableSyntax syntax) {
   std::string row(kFrequencyColumn);
   for (const SweepColumn& column : columns) {

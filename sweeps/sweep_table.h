@@ -17,12 +17,15 @@
 #include <vector>
 
 #include "arithmetic/number_text.h"
+#include "arithmetic/si_prefix.h"
 #include "sweeps/sparameter_sweep.h"
 #include "sweeps/table_fields.h"
 
 namespace ombrix::sweeps {
 
 inline constexpr char kFrequencyColumn[] = "frequency [Hz]";
+// The header of a frequency column whose cells hold their prefixed unit: "150 kHz".
+inline constexpr char kPrefixedFrequencyColumn[] = "frequency";
 
 struct SweepColumn {
   Parameter parameter;
@@ -48,6 +51,19 @@ void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity qu
 // nothing at all at a point whose S could not be formed, where "INF" would read as a value.
 void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity quantity,
                      const SweepPoint& point, std::size_t index);
+
+// For a view whose cells hold prefixed units: a column of a quantity in seconds, the group
+// delay, drops the unit from its header, "S21 group delay", and writes it in each cell at the
+// count of significant digits of `numbers` (4 in the window's formats, as their E-notation
+// shows), "1.00000 ns"; any other column, and a cell without a value, is as above.
+std::string PrefixedColumnHeader(const SweepColumn& column);
+// The cell's number and prefixed unit apart, "1.00000" and "ns"; none where the cell is as
+// above.
+std::optional<SiParts> PrefixedCellParts(const ResultFormat& numbers, Quantity quantity,
+                                         const SweepPoint& point, std::size_t index,
+                                         UnitSpelling spelling = UnitSpelling::kAscii);
+void AppendPrefixedSweepCell(std::string& text, const ResultFormat& numbers, Quantity quantity,
+                             const SweepPoint& point, std::size_t index);
 
 // The header row, and a row per point, in csv as `ombrix sparam --format csv` and the
 // toolbox's export write it, or in tsv. No header holds a separator, a quote, a backslash or a

@@ -12,11 +12,11 @@ QString Tr(const char* text) {
   return QCoreApplication::translate("SparamTool", text);
 }
 
-// "amp.s2p  S11  largest VSWR  3.000  at 1000000000 Hz"
+// "amp.s2p  S11  largest VSWR  3.000  at 1 GHz"
 QString LineText(const QString& file, const sweeps::SummaryLine& line,
                  const ResultFormat& numbers) {
   return file + QStringLiteral("  ") +
-         QString::fromStdString(sweeps::SummaryLineText(line, numbers));
+         QString::fromStdString(sweeps::SummaryLineText(line, numbers, {}, UnitPrefixes::kSi));
 }
 
 }  // namespace

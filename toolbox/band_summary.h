@@ -1,7 +1,7 @@
 // The S-parameter page's band summary, made off the interface thread: for each open file with
 // a sweep, `SweepSummary`'s lines over the band typed in, one a line, or why there are none.
 //
-//   amp.s2p  S11  largest VSWR  3.000  at 1000000000 Hz
+//   amp.s2p  S11  largest VSWR  3.000  at 1 GHz
 #pragma once
 
 #include <QString>

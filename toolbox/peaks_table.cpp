@@ -36,7 +36,7 @@ class NumberItem : public QTableWidgetItem {
   double value_;
 };
 
-// A column's header as the page's headings are written: "Frequency [Hz]".
+// A column's header as the page's headings are written: "Level [dB]".
 QString Capitalized(std::string_view header) {
   QString text = QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size()));
   if (!text.isEmpty()) text[0] = text[0].toUpper();
@@ -47,8 +47,9 @@ QString Capitalized(std::string_view header) {
 
 PeaksTable::PeaksTable(QWidget* parent) : QTableWidget(0, kColumnCount, parent) {
   QStringList headers;
-  for (const std::string_view header : sweeps::kPeakHeaders)
-    headers << Capitalized(header);
+  for (int column = 0; column < kColumnCount; ++column)
+    headers << Capitalized(
+        sweeps::PeakHeader(static_cast<sweeps::PeakColumn>(column), UnitPrefixes::kSi));
   setHorizontalHeaderLabels(headers);
   setAccessibleName(tr("Peaks"));
   verticalHeader()->hide();
@@ -65,7 +66,8 @@ void PeaksTable::ShowPeaks(std::span<const sweeps::ScanPeak> peaks, const Result
   setSortingEnabled(false);
   setRowCount(static_cast<int>(peaks.size()));
   for (int row = 0; row < rowCount(); ++row) {
-    const auto cells = sweeps::PeakCells(peaks[static_cast<std::size_t>(row)], numbers);
+    const auto cells =
+        sweeps::PeakCells(peaks[static_cast<std::size_t>(row)], numbers, UnitPrefixes::kSi);
     for (int column = 0; column < kNote; ++column) {
       const sweeps::PeakCell& cell = cells[static_cast<std::size_t>(column)];
       setItem(row, column, new NumberItem(cell.text, cell.number));

@@ -2,7 +2,7 @@
 // (the detector to measure again with), sorted by any column with a click on its header
 // (numbers by value) and copied as tab-separated text, its header first, by Ctrl+C.
 //
-//   1   96000000   37.80   40.00   2.200   re-measure with QP
+//   1   96 MHz   37.80   40.00   2.200   re-measure with QP
 #pragma once
 
 #include <QString>

@@ -62,7 +62,7 @@ ResultTable::ResultTable(const std::vector<ResultName>& rows, int columns, QWidg
     grid->addWidget(number, line, 1);
     grid->addWidget(unit, line, 2);
     grid->addWidget(copy, line, 3);
-    rows_.push_back({name, shownUnit, number, copy, std::nullopt});
+    rows_.push_back({name, shownUnit, number, unit, copy, std::nullopt});
   }
 }
 
@@ -71,8 +71,17 @@ void ResultTable::SetText(int row, const QString& text) {
   QString number = text;
   if (!shown.name.unit.isEmpty() && number.endsWith(shown.name.unit))
     number.chop(shown.name.unit.size());
-  number = number.trimmed();
-  if (number == shown.number->text()) return;
+  ShowNumber(shown, number.trimmed(), ShownUnit(shown.name.unit));
+}
+
+void ResultTable::SetNumberInUnit(int row, const QString& number, const QString& unit) {
+  ShowNumber(rows_.at(Index(row)), number, unit);
+}
+
+void ResultTable::ShowNumber(Row& shown, const QString& number, const QString& unit) {
+  if (number == shown.number->text() && unit == shown.unit) return;
+  shown.unit = unit;
+  shown.unitLabel->setText(unit);
   shown.number->setText(number);
   shown.number->setAccessibleName(number.isEmpty()       ? tr("No result")
                                   : shown.unit.isEmpty() ? number

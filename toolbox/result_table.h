@@ -5,6 +5,7 @@
 //   row {"return loss", "dB"} given the text "6.990 dB":  "Return loss", "6.990", "dB"
 //   row {"field", "dBuV/m"} given "140.0 dBuV/m":  "Field", "140.0", "dBµV/m"; the number is
 //   announced as "140.0 dBµV/m", described as "Field"
+//   row {"frequency", ""} given the number "10" in "GHz":  "Frequency", "10", "GHz"
 #pragma once
 
 #include <QLabel>
@@ -27,7 +28,8 @@ class ResultTable : public QWidget {
   ResultTable(const std::vector<ResultName>& rows, int columns, QWidget* parent = nullptr);
 
   int RowCount() const { return static_cast<int>(rows_.size()); }
-  // The row's name as the calculator spells it, and its unit as the table shows it.
+  // The row's name as the calculator spells it, and its unit as the table shows it: the name's,
+  // or the one last given with SetNumberInUnit.
   const ResultName& Name(int row) const { return rows_.at(Index(row)).name; }
   const QString& UnitShown(int row) const { return rows_.at(Index(row)).unit; }
   // The number as shown, without its unit; empty while the row shows nothing.
@@ -39,6 +41,9 @@ class ResultTable : public QWidget {
   // A calculator's text for the row: the number, a blank and the unit, or the unit alone
   // where the row is reset.
   void SetText(int row, const QString& text);
+  // A number in a unit of its own, such as a prefixed one, "10" in "GHz", shown as given; until
+  // the next SetText, which shows the name's unit again.
+  void SetNumberInUnit(int row, const QString& number, const QString& unit);
   void SetValue(int row, std::optional<long double> value) { rows_.at(Index(row)).value = value; }
   void Clear();
 
@@ -49,10 +54,12 @@ class ResultTable : public QWidget {
     ResultName name;
     QString unit;  // as shown
     QLabel* number;
+    QLabel* unitLabel;
     QToolButton* copy;
     std::optional<long double> value;
   };
   static std::size_t Index(int row) { return static_cast<std::size_t>(row); }
+  void ShowNumber(Row& shown, const QString& number, const QString& unit);
 
   std::vector<Row> rows_;
 };

@@ -4,7 +4,7 @@
 // the table of peaks; the points exported as csv and the chart as SVG or PNG.
 //
 //   a scan at 61 dBuV from 150 to 500 kHz against cispr32-b-conducted-qp:
-//   "cispr32-b-conducted-qp  FAIL  worst margin -5 dB at 500000 Hz"
+//   "cispr32-b-conducted-qp  FAIL  worst margin -5 dB at 500 kHz"
 #pragma once
 
 #include <QComboBox>
@@ -39,7 +39,7 @@ class ScanTool : public ToolPage {
   QComboBox* PeaksOf() const { return peaksOf_; }
   QPushButton* ResetButton() const { return reset_; }
   QLabel* Readout() const { return readout_; }
-  // One line per scan and limit: "NAME  PASS  worst margin 5 dB at 150000 Hz".
+  // One line per scan and limit: "NAME  PASS  worst margin 5 dB at 150 kHz".
   std::vector<QLabel*> VerdictLines() const { return verdicts_->Lines(); }
   QLabel* Refusals() const { return refusals_; }
   // The files are read and the scans judged off the interface thread; the page shows the

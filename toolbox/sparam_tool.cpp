@@ -9,6 +9,7 @@
 #include <string>
 
 #include "arithmetic/number_text.h"
+#include "arithmetic/si_prefix.h"
 #include "entry/number_words.h"
 #include "sweeps/sweep_table.h"
 #include "toolbox/page_panel.h"
@@ -219,9 +220,10 @@ void SparamTool::ArrangeResults() {
     if (!file.sweep) continue;
     // Several files: each row says whose it is.
     const QString owner = shownFiles > 1 ? QStringLiteral(" (%1)").arg(file.Name()) : QString();
-    rows.push_back({Text(sweeps::kFrequencyColumn) + owner, {}});
+    // The frequency and the group delays show their prefixed units in the unit column.
+    rows.push_back({Text(sweeps::kPrefixedFrequencyColumn) + owner, {}});
     for (const sweeps::SweepColumn& column : sweeps::SweepColumns(file.sweep->Parameters()))
-      rows.push_back({Text(column.header) + owner, {}});
+      rows.push_back({Text(sweeps::PrefixedColumnHeader(column)) + owner, {}});
   }
   const bool same = std::equal(rows.begin(), rows.end(), rows_.begin(), rows_.end(),
                                [](const ResultName& a, const ResultName& b) {
@@ -257,17 +259,26 @@ ActionOutcome SparamTool::Calculate(PageFields& fields) {
   for (const NetworkFile& file : files_->Files()) {
     if (!file.sweep) continue;
     file.sweep->Evaluate(sweeps::NearestFrequencyIndex(file.data->frequencies, *marker), point);
-    fields.Result(row).SetText(PlainNumberText(point.frequency));
+    ShowNumberInUnit(row, SiWholePartsOf(point.frequency, "Hz", UnitSpelling::kSigns));
     fields.ResultValue(row++, point.frequency);
     const std::vector<sweeps::SweepColumn> columns = sweeps::SweepColumns(file.sweep->Parameters());
     for (std::size_t i = 0; i < columns.size(); ++i) {
-      text.clear();
-      sweeps::AppendSweepCell(text, numbers, columns[i].quantity, point, i);
-      fields.Result(row).SetText(text);
+      if (const std::optional<SiParts> parts = sweeps::PrefixedCellParts(
+              numbers, columns[i].quantity, point, i, UnitSpelling::kSigns)) {
+        ShowNumberInUnit(row, *parts);
+      } else {
+        text.clear();
+        sweeps::AppendSweepCell(text, numbers, columns[i].quantity, point, i);
+        fields.Result(row).SetText(text);
+      }
       fields.ResultValue(row++, point.values[i]);
     }
   }
   return outcome;
+}
+
+void SparamTool::ShowNumberInUnit(int row, const SiParts& parts) {
+  Results().SetNumberInUnit(row, Text(parts.number), Text(parts.unit));
 }
 
 void SparamTool::ShowExtras() {

@@ -4,7 +4,8 @@
 // writes them (sweeps/); the band summary of a band typed in; the table exported as
 // `ombrix sparam --format csv` writes it.
 //
-//   amp.s2p with S11 = 0.5∠0 at 1 GHz, marker "1 GHz":  "S11 VSWR" 3.000, "S11 R [ohm]" 150.0
+//   amp.s2p with S11 = 0.5∠0 at 1 GHz, marker "1 GHz":  "S11 VSWR" 3.000, "S11 R [ohm]" 150.0,
+//   the frequency and the group delays in prefixed units: "frequency" 1 GHz
 #pragma once
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "arithmetic/number_text.h"
+#include "arithmetic/si_prefix.h"
 #include "sweeps/sparameter_sweep.h"
 #include "toolbox/background_runner.h"
 #include "toolbox/band_summary.h"
@@ -108,6 +110,8 @@ class SparamTool : public ToolPage {
   const NetworkFile* MarkerFile() const;
   std::optional<long double> TypedFrequency(const QString& key) const;
   void ShowSummary(const ResultFormat& numbers);
+  // A result row's number and its prefixed unit, in the unit column.
+  void ShowNumberInUnit(int row, const SiParts& parts);
 
   QStringList recent_;
   std::vector<ResultName> rows_;

@@ -26,7 +26,8 @@ QColor VerdictColour(sweeps::VerdictKind kind) {
 
 QString VerdictText(const sweeps::LimitVerdict& verdict, std::size_t points,
                     const ResultFormat& numbers) {
-  const sweeps::VerdictParts parts = sweeps::VerdictTexts(verdict, points, numbers);
+  const sweeps::VerdictParts parts =
+      sweeps::VerdictTexts(verdict, points, numbers, UnitPrefixes::kSi);
   std::string text = parts.limit + "  " + parts.verdict + "  " + parts.judgement;
   if (!parts.remeasure.empty()) text += "  " + parts.remeasure;
   text += "  " + parts.coverage;
@@ -56,7 +57,7 @@ QStringList VerdictBox::Show(const std::vector<NamedJudgement>& judged,
       texts << text;
     }
     if (scan.judged.verdicts.empty() || coverage.Complete()) continue;
-    const sweeps::CoverageParts parts = sweeps::CoverageTexts(coverage, false);
+    const sweeps::CoverageParts parts = sweeps::CoverageTexts(coverage, false, UnitPrefixes::kSi);
     const QString text = name + QString::fromStdString(parts.result + "  " + parts.unjudged);
     lines_.push_back(AddLine(text, kIncompleteColour));
     texts << text;

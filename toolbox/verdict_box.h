@@ -3,8 +3,8 @@
 // where the page judges several; and a line in a colour of its own where no limit judges
 // some of a scan's points: INCOMPLETE, the page's judgement of that scan is no PASS.
 //
-//   "cispr32-b-conducted-qp  FAIL  worst margin -5.000 dB at 500000 Hz  re-measure with QP
-//    judged 3 of 3 points, 150000 to 500000 Hz"
+//   "cispr32-b-conducted-qp  FAIL  worst margin -5.000 dB at 500 kHz  re-measure with QP
+//    judged 3 of 3 points, 150 kHz to 500 kHz"
 #pragma once
 
 #include <QColor>

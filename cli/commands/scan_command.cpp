@@ -133,6 +133,7 @@ class ScanCommand final : public Subcommand {
     AddValueOption(command, "--peak-width", peakWidth_, "PERCENT");
     AddValueOption(command, "--plot", plot_, "FILE");
     command.add_flag("--partial", partial_);
+    AddValueOption(command, "--si", si_, "on|off");
   }
 
   SubcommandReading Read(const CLI::App& command, const std::string& context,
@@ -155,45 +156,46 @@ class ScanCommand final : public Subcommand {
   }
 
   CommandHelp Help() const override {
-    return {
-        {"scan FILE [--unit UNIT] [--impedance Z] [--freq-unit U] [--column N]",
-         "     [--factor FILE|DB]... [--gain FILE|DB] [--distance D1 D2]",
-         "     [--limit NAME|FILE]... [--margin DB] [--detector pk|qp|av]",
-         "     [--peaks N] [--peak-width PERCENT] [--plot FILE.svg|FILE.png]", "     [--partial]"},
-        {"an emission scan of (frequency, level) rows judged against limit lines:",
-         "the reading in dBuV (other units converted at --impedance), plus every",
-         "--factor, minus the preamplifier --gain, a table's dB between its points",
-         "linear over log frequency; then per limit its value, the margin (limit -",
-         "level, positive below it) and a verdict: PASS, MARGINAL (below --margin)",
-         "or FAIL. A peak scan above a quasi-peak or average limit is marked",
-         "\"re-measure with QP\" (or AV). A linear reading of 0 is a level of -INF",
-         "dB, below every limit. Each verdict says how many points its limit's range",
-         "held; points no limit holds make the scan INCOMPLETE, never a PASS, unless",
-         "--partial accepts that. `ombrix limits` lists the built-in limits.",
-         "Numbers have 6 significant digits unless --digits says."},
-        {{"--unit UNIT", "the unit of the readings (dBuv)"},
-         kImpedanceOption,
-         {"--freq-unit U", "Hz, kHz, MHz or GHz (from the header, else Hz)"},
-         {"--column N", "the column of the readings (2)"},
-         {"--factor F|DB", "adds a table file or a constant in dB (antenna factor)"},
-         {"--gain F|DB", "subtracts a preamplifier's gain, a file or in dB"},
-         {"--distance D1 D2", "measured at D1 metres, judged at D2"},
-         {"--limit L", "a built-in limit's name or a limit file"},
-         {"--margin DB", "the margin required below each limit (0)"},
-         {"--detector DET", "the scan's detector: pk, qp or av (pk)"},
-         {"--peaks N", "the count of peaks listed (10)"},
-         {"--peak-width P", "each peak the worst within P % of its frequency (1)"},
-         {"--plot FILE", "draws the level, limits and peaks into an .svg or .png"},
-         {"--partial", "accepts points no limit judges: status of those judged"}},
-        "ombrix scan scan.csv --factor antenna.csv --limit cispr32-b-radiated-3m",
-        "A FILE of - reads the scan from standard input.",
-        true,
-        "Exit status: 0 every limit passes, 1 one fails, 4 one is marginal, 5 no limit\n"
-        "judges some points (INCOMPLETE; not with --partial), 2 an entry was refused or\n"
-        "the scan cannot be judged as asked, 3 a floating-point failure,\n"
-        "64 a usage error, 65 a file is not a scan, factor table or limit it can read\n"
-        "(its line and reason on standard error), 66 a file cannot be opened or read,\n"
-        "74 a read or write error (the picture's among them).\n"};
+    return {{"scan FILE [--unit UNIT] [--impedance Z] [--freq-unit U] [--column N]",
+             "     [--factor FILE|DB]... [--gain FILE|DB] [--distance D1 D2]",
+             "     [--limit NAME|FILE]... [--margin DB] [--detector pk|qp|av]",
+             "     [--peaks N] [--peak-width PERCENT] [--plot FILE.svg|FILE.png]",
+             "     [--partial] [--si on|off]"},
+            {"an emission scan of (frequency, level) rows judged against limit lines:",
+             "the reading in dBuV (other units converted at --impedance), plus every",
+             "--factor, minus the preamplifier --gain, a table's dB between its points",
+             "linear over log frequency; then per limit its value, the margin (limit -",
+             "level, positive below it) and a verdict: PASS, MARGINAL (below --margin)",
+             "or FAIL. A peak scan above a quasi-peak or average limit is marked",
+             "\"re-measure with QP\" (or AV). A linear reading of 0 is a level of -INF",
+             "dB, below every limit. Each verdict says how many points its limit's range",
+             "held; points no limit holds make the scan INCOMPLETE, never a PASS, unless",
+             "--partial accepts that. `ombrix limits` lists the built-in limits.",
+             "Numbers have 6 significant digits unless --digits says."},
+            {{"--unit UNIT", "the unit of the readings (dBuv)"},
+             kImpedanceOption,
+             {"--freq-unit U", "Hz, kHz, MHz or GHz (from the header, else Hz)"},
+             {"--column N", "the column of the readings (2)"},
+             {"--factor F|DB", "adds a table file or a constant in dB (antenna factor)"},
+             {"--gain F|DB", "subtracts a preamplifier's gain, a file or in dB"},
+             {"--distance D1 D2", "measured at D1 metres, judged at D2"},
+             {"--limit L", "a built-in limit's name or a limit file"},
+             {"--margin DB", "the margin required below each limit (0)"},
+             {"--detector DET", "the scan's detector: pk, qp or av (pk)"},
+             {"--peaks N", "the count of peaks listed (10)"},
+             {"--peak-width P", "each peak the worst within P % of its frequency (1)"},
+             {"--plot FILE", "draws the level, limits and peaks into an .svg or .png"},
+             {"--partial", "accepts points no limit judges: status of those judged"},
+             {"--si on|off", "SI prefixes in text, as 150 kHz (on)"}},
+            "ombrix scan scan.csv --factor antenna.csv --limit cispr32-b-radiated-3m",
+            "A FILE of - reads the scan from standard input.",
+            true,
+            "Exit status: 0 every limit passes, 1 one fails, 4 one is marginal, 5 no limit\n"
+            "judges some points (INCOMPLETE; not with --partial), 2 an entry was refused or\n"
+            "the scan cannot be judged as asked, 3 a floating-point failure,\n"
+            "64 a usage error, 65 a file is not a scan, factor table or limit it can read\n"
+            "(its line and reason on standard error), 66 a file cannot be opened or read,\n"
+            "74 a read or write error (the picture's among them).\n"};
   }
 
  private:
@@ -222,6 +224,7 @@ class ScanCommand final : public Subcommand {
   std::string peakWidth_;
   std::string plot_;
   bool partial_ = false;
+  std::string si_;
 };
 
 std::optional<SubcommandReading> ScanCommand::ReadReading(const CLI::App& command,
@@ -309,6 +312,11 @@ std::optional<SubcommandReading> ScanCommand::ReadJudging(const CLI::App& comman
     request.plot = plot_;
   }
   request.partialAccepted = partial_;
+  if (command.count("--si") > 0) {
+    const std::optional<UnitPrefixes> prefixes = ReadUnitPrefixes(si_);
+    if (!prefixes) return Expected(context, "--si", si_, "on or off");
+    request.prefixes = *prefixes;
+  }
   return std::nullopt;
 }
 

@@ -38,6 +38,7 @@ struct SparamRequest {
   bool summary = false;
   int digits = kSweepDigits;
   OutputFormat format = OutputFormat::kText;
+  UnitPrefixes prefixes = UnitPrefixes::kSi;
 };
 
 // The file's network, or the exit status of a file that could not be read.
@@ -102,7 +103,7 @@ int RunSparam(const SparamRequest& request, int input, OutputChannel& out, Outpu
     return kUsage;
   }
   const std::unique_ptr<SweepWriter> writer =
-      MakeSweepWriter(request.format, sweep.Parameters(), request.digits, out);
+      MakeSweepWriter(request.format, sweep.Parameters(), request.digits, request.prefixes, out);
   sweeps::SweepSummary summary(sweep.Parameters());
   int status = kSuccess;
   WriteSweepPoints<sweeps::SweepPoint>(sweep, *writer, out, [&](const sweeps::SweepPoint& point) {
@@ -140,6 +141,7 @@ class SparamCommand final : public Subcommand {
     command.add_flag("--summary", summary_);
     AddValueOption(command, "--impedance", impedance_, "Z0");
     AddValueOption(command, "--ports", ports_, "N");
+    AddValueOption(command, "--si", si_, "on|off");
   }
 
   SubcommandReading Read(const CLI::App& command, const std::string& context,
@@ -159,7 +161,7 @@ class SparamCommand final : public Subcommand {
 
   CommandHelp Help() const override {
     return {{"sparam FILE [--param Sij ...] [--band F1 F2] [--summary] [--impedance Z0]",
-             "       [--ports N]"},
+             "       [--ports N] [--si on|off]"},
             {"every quantity of the parameters of a Touchstone file (.sNp, version 1 or 2),",
              "per frequency: magnitude, dB and angle of each, and for a reflection Sii VSWR,",
              "return loss, mismatch loss and the impedance R + jX it presents; for a",
@@ -170,7 +172,8 @@ class SparamCommand final : public Subcommand {
              {"--band F1 F2", "keeps F1 to F2, as 2.4GHz, 2400MHz or 2.4e9"},
              {"--summary", "adds the summary (text and json)"},
              {"--impedance Z0", "renormalises every port to Z0 ohms first"},
-             {"--ports N", "the port count of a file from standard input"}},
+             {"--ports N", "the port count of a file from standard input"},
+             {"--si on|off", "SI prefixes in text, as 1.1 GHz and 1.00000 ns (on)"}},
             "ombrix sparam antenna.s1p --band 2.4GHz 2.5GHz --summary",
             "A FILE of - reads the file from standard input; --ports N is then required.",
             true};
@@ -186,6 +189,7 @@ class SparamCommand final : public Subcommand {
   bool summary_ = false;
   std::string impedance_;
   std::string ports_;
+  std::string si_;
 };
 
 std::optional<UsageError> SparamCommand::ReadSettings(const CLI::App& command,
@@ -217,6 +221,11 @@ std::optional<UsageError> SparamCommand::ReadSettings(const CLI::App& command,
                         ": expected an impedance in ohms above 0"};
     }
     request.impedance = impedance;
+  }
+  if (command.count("--si") > 0) {
+    const std::optional<UnitPrefixes> prefixes = ReadUnitPrefixes(si_);
+    if (!prefixes) return UsageError{context + "--si " + Shown(si_) + ": expected on or off"};
+    request.prefixes = *prefixes;
   }
   if (request.summary &&
       (request.format == OutputFormat::kCsv || request.format == OutputFormat::kTsv)) {

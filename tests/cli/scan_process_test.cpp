@@ -70,8 +70,40 @@ TEST_F(ScanProcessTest, MarksAPeakScanAboveAQuasiPeakLimitForMeasuringAgain) {
   const ProcessRun run = Ombrix(
       {"scan", File("scan.csv", kScan), "--factor", "4", "--limit", "cispr32-b-radiated-3m"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_THAT(run.out.back(), HasSubstr("FAIL      worst margin -1.00000 dB at 300000000 Hz  "
-                                        "re-measure with QP"));
+  EXPECT_THAT(run.out.back(),
+              HasSubstr("FAIL      worst margin -1.00000 dB at 300 MHz  re-measure with QP"));
+}
+
+// A frequency written whole keeps every digit under its prefix: 66.66666667 MHz in the table,
+// the peaks and the verdict; --si off writes it in Hz as before.
+TEST_F(ScanProcessTest, TextWritesFrequenciesWithSiPrefixes) {
+  const std::vector<std::string> judged = {"scan",
+                                           File("scan.csv", "MHz,dBuV\n66.66666667,45\n300,44\n"),
+                                           "--limit", "cispr32-b-radiated-3m"};
+  const ProcessRun prefixed = Ombrix(judged);
+  EXPECT_EQ(prefixed.status, 1) << prefixed.err;
+  ASSERT_EQ(prefixed.out.size(), 9u);
+  EXPECT_THAT(prefixed.out[0], testing::MatchesRegex(" *frequency +reading \\[dBuv\\] .*"));
+  EXPECT_THAT(prefixed.out[1], testing::MatchesRegex(" *66.66666667 MHz +45.0000 .*"));
+  EXPECT_THAT(prefixed.out[4], testing::MatchesRegex("peak +frequency +level \\[dB\\] .*"));
+  EXPECT_THAT(prefixed.out[5], testing::MatchesRegex(" *1 +66.66666667 MHz +45.0000 +40.0000 "
+                                                     "+-5.00000  re-measure with QP"));
+  EXPECT_THAT(prefixed.out[6], testing::MatchesRegex(" *2 +300 MHz +44.0000 +47.0000 +3.00000"));
+  EXPECT_EQ(
+      prefixed.out[8],
+      "cispr32-b-radiated-3m  FAIL      worst margin -5.00000 dB at "
+      "66.66666667 MHz  re-measure with QP  judged 2 of 2 points, 66.66666667 MHz to 300 MHz");
+
+  std::vector<std::string> bare = judged;
+  bare.insert(bare.end(), {"--si", "off"});
+  const ProcessRun off = Ombrix(bare);
+  ASSERT_EQ(off.out.size(), 9u) << off.err;
+  EXPECT_THAT(off.out[4], testing::MatchesRegex("peak +frequency \\[Hz\\] +level \\[dB\\] .*"));
+  EXPECT_THAT(off.out[5], testing::MatchesRegex(" *1 +66666666.67 +45.0000 .*"));
+  EXPECT_EQ(
+      off.out[8],
+      "cispr32-b-radiated-3m  FAIL      worst margin -5.00000 dB at "
+      "66666666.67 Hz  re-measure with QP  judged 2 of 2 points, 66666666.67 to 300000000 Hz");
 }
 
 TEST_F(ScanProcessTest, JsonHasPointsThenPeaksThenVerdicts) {
@@ -190,8 +222,8 @@ TEST_F(ScanProcessTest, ShowsAReadingOfZeroInALinearUnitAsMinusInfinity) {
   EXPECT_EQ(text.status, 1) << text.err;
   EXPECT_EQ(text.err, "");
   ASSERT_GE(text.out.size(), 3u);
-  EXPECT_THAT(text.out[2], testing::MatchesRegex(" *2000000 +0 +0 +-INF +56.0000 +\\+INF"));
-  EXPECT_THAT(text.out.back(), HasSubstr("FAIL      worst margin -4.00000 dB at 1000000 Hz"));
+  EXPECT_THAT(text.out[2], testing::MatchesRegex(" *2 MHz +0 +0 +-INF +56.0000 +\\+INF"));
+  EXPECT_THAT(text.out.back(), HasSubstr("FAIL      worst margin -4.00000 dB at 1 MHz"));
   EXPECT_THAT(ombrix_process::ReadFile(picture), HasSubstr("<svg"));
 
   const ProcessRun csv = run({"--format", "csv"});
@@ -229,7 +261,9 @@ TEST_F(ScanProcessTest, WritesAnInfiniteWorstMarginSigned) {
                                            "--unit",     "mV",
                                            "--limit",    "cispr32-b-conducted-qp",
                                            "--detector", "qp"};
-  const ProcessRun text = Ombrix(judged);
+  std::vector<std::string> bare = judged;
+  bare.insert(bare.end(), {"--si", "off"});
+  const ProcessRun text = Ombrix(bare);
   EXPECT_EQ(text.status, 0) << text.err;
   ASSERT_FALSE(text.out.empty());
   EXPECT_THAT(text.out.back(), HasSubstr("PASS      worst margin +INF dB at 2000000 Hz"));
@@ -264,18 +298,17 @@ TEST_F(ScanProcessTest, SaysWhatNoLimitJudgedAndPassesNothingUnjudged) {
   const ProcessRun incomplete = run("20", {});
   EXPECT_EQ(incomplete.status, 5) << incomplete.err;
   ASSERT_GE(incomplete.out.size(), 2u);
-  EXPECT_THAT(incomplete.out[incomplete.out.size() - 2],
-              HasSubstr("PASS      worst margin 30.0000 dB at 30000000 Hz  judged 1 of 3 points, "
-                        "30000000 Hz"));
-  EXPECT_EQ(incomplete.out.back(),
-            "                        INCOMPLETE  judged by no limit: 2 of 3 points, 100000000 to "
-            "1000000000 Hz");
+  EXPECT_THAT(
+      incomplete.out[incomplete.out.size() - 2],
+      HasSubstr("PASS      worst margin 30.0000 dB at 30 MHz  judged 1 of 3 points, 30 MHz"));
+  EXPECT_EQ(
+      incomplete.out.back(),
+      "                        INCOMPLETE  judged by no limit: 2 of 3 points, 100 MHz to 1 GHz");
 
   const ProcessRun partial = run("20", {"--partial"});
   EXPECT_EQ(partial.status, 0) << partial.err;
-  EXPECT_THAT(
-      partial.out.back(),
-      HasSubstr("PARTIAL   judged by no limit: 2 of 3 points, 100000000 to 1000000000 Hz"));
+  EXPECT_THAT(partial.out.back(),
+              HasSubstr("PARTIAL   judged by no limit: 2 of 3 points, 100 MHz to 1 GHz"));
 
   EXPECT_EQ(run("60", {}).status, 1);  // 10 dB over the limit at 30 MHz
 

@@ -231,7 +231,9 @@ TEST(BashCompletionTest, OffersTheWordThatFitsWhereTheCursorIs) {
   EXPECT_EQ(BashOffers("ombrix eirp --distance 3m 30 "), "dBm dBW mW W ");  // one distance
   EXPECT_EQ(BashOffers("ombrix scan scan.csv --"),
             "--unit --impedance --freq-unit --column --factor --gain --distance --limit --margin "
-            "--detector --peaks --peak-width --plot --partial --digits --format --help ");
+            "--detector --peaks --peak-width --plot --partial --si --digits --format --help ");
+  EXPECT_EQ(BashOffers("ombrix scan scan.csv --si "), "on off ");
+  EXPECT_EQ(BashOffers("ombrix sparam x.s2p --si o"), "on off ");
   EXPECT_EQ(BashOffers("ombrix scan scan.csv --unit dBm"), "dBmV dBmA dBm dBmW ");
   EXPECT_EQ(BashOffers("ombrix scan scan.csv --freq-unit "), "Hz kHz MHz GHz ");
   EXPECT_EQ(BashOffers("ombrix scan scan.csv --detector "), "pk qp av ");

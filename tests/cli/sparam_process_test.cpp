@@ -84,9 +84,39 @@ TEST_F(SparamProcessTest, TextSummaryFollowsAnEmptyLine) {
   const ProcessRun run = Ombrix({"sparam", File("line.s2p", kLine), "--summary", "--digits", "3"});
   EXPECT_EQ(run.status, 0);
   EXPECT_THAT(run.out, testing::Contains(""));
-  EXPECT_THAT(run.out,
-              testing::Contains("S22      largest VSWR            1.22  at 1000000000 Hz"));
+  EXPECT_THAT(run.out, testing::Contains("S22      largest VSWR            1.22  at 1 GHz"));
   EXPECT_THAT(run.out, testing::Contains(testing::EndsWith("reciprocal: yes")));
+}
+
+// In text the frequencies and group delays carry SI prefixes, each cell its unit, unless
+// --si off asks for today's bare numbers under headers naming their units.
+TEST_F(SparamProcessTest, TextWritesFrequenciesAndGroupDelaysWithSiPrefixes) {
+  const std::vector<std::string> sweep = {"sparam", File("line.s2p", kLine), "--param", "S21",
+                                          "--summary"};
+  const ProcessRun prefixed = Ombrix(sweep);
+  EXPECT_EQ(prefixed.status, 0) << prefixed.err;
+  ASSERT_GE(prefixed.out.size(), 5u);
+  EXPECT_THAT(prefixed.out[0], testing::MatchesRegex(" *frequency +S21 magnitude +S21 \\[dB\\] +"
+                                                     "S21 angle \\[deg\\] +S21 group delay"));
+  EXPECT_THAT(prefixed.out[1], testing::MatchesRegex(" *1 GHz +0.700000 +-3.09804 +0 +1.00000 ns"));
+  EXPECT_THAT(prefixed.out[2],
+              testing::MatchesRegex(" *1.1 GHz +0.700000 +-3.09804 +-36.0000 +1.00000 ns"));
+  EXPECT_EQ(prefixed.out[4], "S21      smallest dB             -3.09804  at 1 GHz");
+
+  std::vector<std::string> bare = sweep;
+  bare.insert(bare.end(), {"--si", "off"});
+  const ProcessRun off = Ombrix(bare);
+  EXPECT_EQ(off.status, 0) << off.err;
+  ASSERT_GE(off.out.size(), 5u);
+  EXPECT_THAT(off.out[0], testing::MatchesRegex(" *frequency \\[Hz\\] .* S21 group delay \\[s\\]"));
+  EXPECT_THAT(off.out[2],
+              testing::MatchesRegex(" *1100000000 +0.700000 +-3.09804 +-36.0000 +1.00000E-9"));
+  EXPECT_EQ(off.out[4], "S21      smallest dB             -3.09804  at 1000000000 Hz");
+
+  bare.back() = "dim";
+  const ProcessRun refused = Ombrix(bare);
+  EXPECT_EQ(refused.status, 64);
+  EXPECT_THAT(refused.err, testing::HasSubstr("ombrix sparam: --si dim: expected on or off"));
 }
 
 // A one-port of Z = −50 ohm at 50 ohm has no S (z̃ + 1 = 0): the point's cells are empty
@@ -103,7 +133,7 @@ TEST_F(SparamProcessTest, SaysWhereSCannotBeFormed) {
   const ProcessRun text = Ombrix({"sparam", path, "--digits", "3"});
   EXPECT_EQ(text.status, 3);
   ASSERT_EQ(text.out.size(), 3u);
-  EXPECT_EQ(text.out[1].find_first_not_of("1234567890 "), std::string::npos) << text.out[1];
+  EXPECT_THAT(text.out[1], testing::MatchesRegex(" *1 MHz *"));
   EXPECT_THAT(text.out[2], testing::HasSubstr("INF"));
 }
 

@@ -67,7 +67,10 @@ TEST(ScanTextsTest, NamesThePointsNoLimitJudged) {
   const ScanCoverage gaps{10, 7, {{1e6L, 1e6L}, {5e6L, 6e6L}}};
   const CoverageParts partial = CoverageTexts(gaps, true);
   EXPECT_EQ(partial.result, "PARTIAL");
-  EXPECT_EQ(partial.unjudged, "judged by no limit: 3 of 10 points, 1000000 Hz, 5000000 to 6000000 Hz");
+  EXPECT_EQ(partial.unjudged,
+            "judged by no limit: 3 of 10 points, 1000000 Hz, 5000000 to 6000000 Hz");
+  EXPECT_EQ(CoverageTexts(coverage, false, UnitPrefixes::kSi).unjudged,
+            "judged by no limit: 4,000 of 4,001 points, 30.2425 MHz to 1 GHz");
 }
 
 TEST(ScanTextsTest, GroupsACountsThousands) {

@@ -87,14 +87,14 @@ class ScanToolTest : public testing::Test {
 TEST_F(ScanToolTest, ReadsPassMarginalAndFailFromTheWorstMargin) {
   page_->Scans().SetWords({File("pass.csv", kPassingScan)});
   ASSERT_EQ(VerdictTexts().size(), 1);
-  EXPECT_TRUE(VerdictTexts()[0].contains("  PASS  worst margin 1.000 dB at 273861.2787"))
+  EXPECT_TRUE(VerdictTexts()[0].contains("  PASS  worst margin 1.000 dB at 273.8612787"))
       << VerdictTexts()[0].toStdString();
 
   page_->Entry(QStringLiteral("margin")).Field()->setText(QStringLiteral("3"));
   EXPECT_TRUE(VerdictTexts()[0].contains("  MARGINAL  worst margin 1.000 dB"));
 
   page_->Scans().SetWords({File("fail.csv", kFailingScan)});
-  EXPECT_TRUE(VerdictTexts()[0].contains("  FAIL  worst margin -1.000 dB at 273861.2787"));
+  EXPECT_TRUE(VerdictTexts()[0].contains("  FAIL  worst margin -1.000 dB at 273.8612787"));
   EXPECT_TRUE(page_->ChartView().accessibleDescription().contains(VerdictTexts()[0]));
 }
 
@@ -110,7 +110,7 @@ TEST_F(ScanToolTest, TakesZeroInALinearUnitAndRefusesANegativeReading) {
   page_->Choice(QStringLiteral("readingUnit"))->setCurrentIndex(kMillivolt);
   page_->Scans().SetWords({File("zeros.csv", "Hz;mV\n2e6;0\n3e6;0\n")});
   ASSERT_EQ(VerdictTexts().size(), 1);
-  EXPECT_TRUE(VerdictTexts()[0].contains("  PASS  worst margin +INF dB at 2000000 Hz"))
+  EXPECT_TRUE(VerdictTexts()[0].contains("  PASS  worst margin +INF dB at 2 MHz"))
       << VerdictTexts()[0].toStdString();
 
   const QString negative = File("negative.csv", "Hz;mV\n2e6;0\n3e6;-1\n");
@@ -126,9 +126,9 @@ TEST_F(ScanToolTest, SaysWhatNoLimitJudged) {
   page_->Scans().SetWords({File("wide.csv", "Frequency [MHz],Level [dBuV]\n0.15,40\n50,40\n")});
   ASSERT_EQ(VerdictTexts().size(), 2);
   EXPECT_TRUE(VerdictTexts()[0].contains("  PASS  ") &&
-              VerdictTexts()[0].endsWith("  judged 1 of 2 points, 150000 Hz"))
+              VerdictTexts()[0].endsWith("  judged 1 of 2 points, 150 kHz"))
       << VerdictTexts()[0].toStdString();
-  EXPECT_EQ(VerdictTexts()[1], "INCOMPLETE  judged by no limit: 1 of 2 points, 50000000 Hz");
+  EXPECT_EQ(VerdictTexts()[1], "INCOMPLETE  judged by no limit: 1 of 2 points, 50 MHz");
   EXPECT_NE(page_->VerdictLines()[1]->palette().color(QPalette::Window),
             page_->VerdictLines()[0]->palette().color(QPalette::Window));
 }
@@ -148,27 +148,27 @@ TEST_F(ScanToolTest, ListsThePeaksSmallestMarginFirstAndCopiesThem) {
   PeaksTable& peaks = Judged().Peaks();
   ASSERT_EQ(peaks.rowCount(), 3);
   EXPECT_EQ(Peak(0, PeaksTable::kNumber), "1");
-  EXPECT_TRUE(Peak(0, PeaksTable::kFrequency).startsWith("273861.2787"));
+  EXPECT_EQ(Peak(0, PeaksTable::kFrequency), "273.861278752583 kHz");
   EXPECT_EQ(Peak(0, PeaksTable::kLevel), "62.00");
   EXPECT_EQ(Peak(0, PeaksTable::kLimit), "61.00");
   EXPECT_EQ(Peak(0, PeaksTable::kMargin), "-1.000");
   EXPECT_EQ(Peak(0, PeaksTable::kNote), "re-measure with QP");  // a peak scan, a QP limit
   // Equal margins of 6 dB at the ends, the first first.
-  EXPECT_EQ(Peak(1, PeaksTable::kFrequency), "150000");
-  EXPECT_EQ(Peak(2, PeaksTable::kFrequency), "500000");
+  EXPECT_EQ(Peak(1, PeaksTable::kFrequency), "150 kHz");
+  EXPECT_EQ(Peak(2, PeaksTable::kFrequency), "500 kHz");
   EXPECT_EQ(Peak(1, PeaksTable::kMargin), "6.000");
 
   peaks.sortItems(PeaksTable::kFrequency, Qt::DescendingOrder);
-  EXPECT_EQ(Peak(0, PeaksTable::kFrequency), "500000");
-  EXPECT_EQ(Peak(2, PeaksTable::kFrequency), "150000");
+  EXPECT_EQ(Peak(0, PeaksTable::kFrequency), "500 kHz");  // sorted by value, not by text
+  EXPECT_EQ(Peak(2, PeaksTable::kFrequency), "150 kHz");
 
   QApplication::clipboard()->clear();
   peaks.setFocus();
   QTest::keyClick(&peaks, Qt::Key_C, Qt::ControlModifier);
   const QStringList lines = QApplication::clipboard()->text().split('\n');
   ASSERT_EQ(lines.size(), 5);  // the header, three peaks, and the end of the last line
-  EXPECT_EQ(lines[0], "Peak\tFrequency [Hz]\tLevel [dB]\tLimit [dB]\tMargin [dB]\tNote");
-  EXPECT_EQ(lines[1], "3\t500000\t50.00\t56.00\t6.000\t");
+  EXPECT_EQ(lines[0], "Peak\tFrequency\tLevel [dB]\tLimit [dB]\tMargin [dB]\tNote");
+  EXPECT_EQ(lines[1], "3\t500 kHz\t50.00\t56.00\t6.000\t");
 }
 
 TEST_F(ScanToolTest, OverlaysTwoScansAsTwoTracesAndJudgesEach) {
@@ -332,14 +332,14 @@ TEST_F(ScanToolTest, JudgesTheFileAsItIsNowOnDisk) {
     page_->Entry(QStringLiteral("margin")).Field()->setText(QStringLiteral("0"));
     page_->Scans().SetWords({scan});
     ASSERT_EQ(VerdictTexts().size(), 1);
-    EXPECT_TRUE(VerdictTexts()[0].contains("  PASS  worst margin 26.00 dB at 500000"))
+    EXPECT_TRUE(VerdictTexts()[0].contains("  PASS  worst margin 26.00 dB at 500 kHz"))
         << VerdictTexts()[0].toStdString();
     EXPECT_EQ(page_->Scans().Problem(0), QString());
 
     change.change(scan);
     page_->Entry(QStringLiteral("margin")).Field()->setText(QStringLiteral("1"));
     ASSERT_EQ(VerdictTexts().size(), 1);
-    EXPECT_TRUE(VerdictTexts()[0].contains("  FAIL  worst margin -4.000 dB at 500000"))
+    EXPECT_TRUE(VerdictTexts()[0].contains("  FAIL  worst margin -4.000 dB at 500 kHz"))
         << VerdictTexts()[0].toStdString();
     EXPECT_EQ(page_->Scans().Problem(0), "changed on disk, read again");
   }

@@ -1,5 +1,5 @@
 // What the S-parameter page's tests do to it and read from it: a file opened and read, the
-// charts drawn, and the number a row of the results shows.
+// charts drawn, and the number a row of the results shows, alone or with its unit.
 #pragma once
 
 #include <QString>
@@ -27,6 +27,15 @@ inline QString Shown(const SparamTool& page, const QString& name) {
   const ResultTable& results = page.Results();
   for (int row = 0; row < results.RowCount(); ++row)
     if (results.Name(row).quantity == name) return results.Number(row);
+  return QStringLiteral("(no row)");
+}
+
+// The number shown in the row named `name` and, after a blank, the unit beside it.
+inline QString ShownInUnit(const SparamTool& page, const QString& name) {
+  const ResultTable& results = page.Results();
+  for (int row = 0; row < results.RowCount(); ++row)
+    if (results.Name(row).quantity == name)
+      return results.Number(row) + ' ' + results.UnitShown(row);
   return QStringLiteral("(no row)");
 }
 

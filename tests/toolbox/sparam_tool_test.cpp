@@ -20,7 +20,6 @@
 #include "tests/toolbox/sparam_page_support.h"
 #include "tests/toolbox/toolbox_fixture.h"
 #include "toolbox/tools.h"
-#include "toolbox/unit_symbols.h"
 
 namespace ombrix::toolbox {
 namespace {
@@ -63,8 +62,7 @@ TEST_F(SparamToolTest, ShowsEveryQuantityAtTheMarker) {
   const struct {
     const char* row;
     const char* number;
-  } expected[] = {{"frequency [Hz]", "1000000000"},
-                  {"S11 magnitude", "0.5000"},
+  } expected[] = {{"S11 magnitude", "0.5000"},
                   {"S11 [dB]", "-6.021"},
                   {"S11 angle [deg]", "0"},
                   {"S11 VSWR", "3.000"},
@@ -73,16 +71,20 @@ TEST_F(SparamToolTest, ShowsEveryQuantityAtTheMarker) {
                   {"S11 R [ohm]", "150.0"},
                   {"S11 X [ohm]", "0"},
                   {"S21 [dB]", "-3.098"},
-                  {"S21 group delay [s]", "1.000E-10"},
                   {"S22 VSWR", "1.222"}};
   for (const auto& row : expected)
     EXPECT_EQ(Shown(page, row.row), row.number) << row.row;
+  // The frequency and the group delay in prefixed units, the group delay with the 4 digits
+  // of the window's E-notation (1.000E-10 s); the other rows keep their units in their names.
+  EXPECT_EQ(ShownInUnit(page, "frequency"), "1 GHz");
+  EXPECT_EQ(ShownInUnit(page, "S21 group delay"), "100.0 ps");
+  EXPECT_EQ(ShownInUnit(page, "S11 R [ohm]"), "150.0 ");
 
   // Typed as the command line's --band reads it, with or without a blank; the nearest
   // frequency of the file is taken.
   for (const char* typed : {"2 GHz", "2000MHz", "1.6 GHz", "2e9"}) {
     Type(page, "marker", typed);
-    EXPECT_EQ(Shown(page, "frequency [Hz]"), "2000000000") << typed;
+    EXPECT_EQ(ShownInUnit(page, "frequency"), "2 GHz") << typed;
     EXPECT_EQ(Shown(page, "S11 VSWR"), "1.500") << typed;
     EXPECT_EQ(Shown(page, "S11 R [ohm]"), "75.00") << typed;
     EXPECT_EQ(Shown(page, "S21 angle [deg]"), "-36.00") << typed;
@@ -90,6 +92,7 @@ TEST_F(SparamToolTest, ShowsEveryQuantityAtTheMarker) {
   Type(page, "marker", "fast");
   EXPECT_FALSE(page.Entry("marker").Problem()->text().isEmpty());
   EXPECT_EQ(Shown(page, "S11 VSWR"), "");
+  EXPECT_EQ(ShownInUnit(page, "frequency"), " ");  // no number, and no unit beside none
 }
 
 TEST_F(SparamToolTest, ShowsOnlyTheChosenParameters) {
@@ -109,10 +112,10 @@ TEST_F(SparamToolTest, MovesTheMarkerByTheArrowKeysAndTheMouseOnTheChart) {
   SweepChart& chart = page.Plot();
   chart.setFocus();
   QTest::keyClick(&chart, Qt::Key_Right);
-  EXPECT_EQ(Shown(page, "frequency [Hz]"), "2000000000");
+  EXPECT_EQ(ShownInUnit(page, "frequency"), "2 GHz");
   QTest::keyClick(&chart, Qt::Key_Right);
   QTest::keyClick(&chart, Qt::Key_Right);  // stays at the last
-  EXPECT_EQ(Shown(page, "frequency [Hz]"), "3000000000");
+  EXPECT_EQ(ShownInUnit(page, "frequency"), "3 GHz");
   QTest::keyClick(&chart, Qt::Key_Left);
   EXPECT_EQ(Shown(page, "S11 VSWR"), "1.500");
   EXPECT_EQ(chart.Marker(), 2e9);
@@ -129,9 +132,9 @@ TEST_F(SparamToolTest, MovesTheMarkerByTheArrowKeysAndTheMouseOnTheChart) {
                   static_cast<int>(plot.center().y()));
   };
   QTest::mouseClick(&chart, Qt::LeftButton, {}, at(0.25));
-  EXPECT_EQ(Shown(page, "frequency [Hz]"), "1000000000");
+  EXPECT_EQ(ShownInUnit(page, "frequency"), "1 GHz");
   QTest::mouseClick(&chart, Qt::LeftButton, {}, at(0.85));
-  EXPECT_EQ(Shown(page, "frequency [Hz]"), "3000000000");
+  EXPECT_EQ(ShownInUnit(page, "frequency"), "3 GHz");
 }
 
 TEST_F(SparamToolTest, SaysWhyAFileCannotBeReadAndKeepsTheOthers) {
@@ -251,7 +254,9 @@ TEST_F(SparamToolTest, ShowsEachQuantityOfTheSweepByItsRow) {
     const sweeps::Parameter parameter =
         row.ofTransmissions ? sweeps::Parameter{1, 0} : sweeps::Parameter{0, 0};
     const std::string name = sweeps::ParameterName(parameter) + ' ' + std::string(row.column);
-    EXPECT_NE(Shown(page, QString::fromStdString(name)), "(no row)") << name;
+    // The result row of a quantity in a prefixed unit drops the unit from its name.
+    const std::string rowName = sweeps::PrefixedColumnHeader({parameter, row.key, name});
+    EXPECT_NE(Shown(page, QString::fromStdString(rowName)), "(no row)") << rowName;
     EXPECT_NE(header.find(',' + name + ','), std::string::npos) << name;
     if (row.chartAxisTitle.empty()) continue;
     EXPECT_EQ(shows->itemText(charted).toStdString(), row.chartChoice);
@@ -304,9 +309,9 @@ TEST_F(SparamToolTest, GivesEveryValueToAScreenReader) {
   const ResultTable& results = page.Results();
   QStringList expected;
   for (int row = 0; row < results.RowCount(); ++row) {
-    const ResultName& name = results.Name(row);
-    expected << Capitalised(name.quantity) + " = " + results.Number(row) +
-                    (name.unit.isEmpty() ? QString() : ' ' + ShownUnit(name.unit));
+    const QString& unit = results.UnitShown(row);
+    expected << Capitalised(results.Name(row).quantity) + " = " + results.Number(row) +
+                    (unit.isEmpty() ? QString() : ' ' + unit);
   }
   QStringList read;
   for (QLabel* label : results.findChildren<QLabel*>()) {
@@ -317,6 +322,8 @@ TEST_F(SparamToolTest, GivesEveryValueToAScreenReader) {
   }
   EXPECT_EQ(read, expected);
   EXPECT_TRUE(read.contains("S11 VSWR = 3.000"));
+  EXPECT_TRUE(read.contains("Frequency = 1 GHz"));
+  EXPECT_TRUE(read.contains("S21 group delay = 100.0 ps"));
 }
 
 // S11's VSWR is 3 at 1 GHz and 1.5 above: the band's largest, where it is found.
@@ -329,7 +336,7 @@ TEST_F(SparamToolTest, SummarisesTheBandTypedIn) {
   };
   Type(page, "bandFrom", "1 GHz");
   Type(page, "bandTo", "3 GHz");
-  EXPECT_TRUE(summary().contains("amp.s2p  S11  largest VSWR  3.000  at 1000000000 Hz"))
+  EXPECT_TRUE(summary().contains("amp.s2p  S11  largest VSWR  3.000  at 1 GHz"))
       << summary().toStdString();
   Type(page, "bandFrom", "1.5 GHz");
   EXPECT_TRUE(summary().contains("amp.s2p  S11  largest VSWR  1.500  at "));
