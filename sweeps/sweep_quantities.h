@@ -50,6 +50,9 @@ struct QuantityRow {
   std::string_view column;     // after the parameter's name: "magnitude", "[dB]", "R [ohm]"
   std::string_view member;     // a JSON member: "magnitude", "dB", "R"
   std::string_view unit = {};  // "dB", "deg", "ohm", "s"; empty for a ratio
+  // Written with an SI prefix where a person reads it ("2.2 kohm", "28.5 ps"); a level in dB,
+  // an angle and a ratio never are.
+  bool prefixed = false;
   bool ofReflections = false;
   bool ofTransmissions = false;
   // A value a point may well lack (an angle of 0, a group delay without neighbours) is an empty

@@ -47,19 +47,10 @@ void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity qu
   if (point.failure.empty()) AppendSweepCell(text, numbers, quantity, point.values[index]);
 }
 
-namespace {
-
-constexpr std::string_view kPrefixedUnit = "s";
-
-bool HasPrefixedCells(Quantity quantity) {
-  return RowOf(quantity).unit == kPrefixedUnit;
-}
-
-}  // namespace
-
 std::string PrefixedColumnHeader(const SweepColumn& column) {
-  if (!HasPrefixedCells(column.quantity)) return column.header;
-  const std::string unitSuffix = " [" + std::string(kPrefixedUnit) + "]";
+  const QuantityRow& row = RowOf(column.quantity);
+  if (!row.prefixed) return column.header;
+  const std::string unitSuffix = " [" + std::string(row.unit) + "]";
   std::string header = column.header;
   if (header.ends_with(unitSuffix)) header.resize(header.size() - unitSuffix.size());
   return header;
@@ -70,9 +61,10 @@ std::optional<SiParts> PrefixedCellParts(const ResultFormat& numbers, Quantity q
                                          UnitSpelling spelling) {
   constexpr int kWindowFormatDigits = 4;
   const std::optional<double>& value = point.values[index];
-  if (!HasPrefixedCells(quantity) || !value || !point.failure.empty()) return std::nullopt;
+  const QuantityRow& row = RowOf(quantity);
+  if (!row.prefixed || !value || !point.failure.empty()) return std::nullopt;
   const int digits = numbers.SignificantDigits();
-  return SiPartsOf(*value, kPrefixedUnit, digits == 0 ? kWindowFormatDigits : digits, spelling);
+  return SiPartsOf(*value, row.unit, digits == 0 ? kWindowFormatDigits : digits, spelling);
 }
 
 void AppendPrefixedSweepCell(std::string& text, const ResultFormat& numbers, Quantity quantity,

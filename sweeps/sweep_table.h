@@ -52,10 +52,11 @@ void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity qu
 void AppendSweepCell(std::string& text, const ResultFormat& numbers, Quantity quantity,
                      const SweepPoint& point, std::size_t index);
 
-// For a view whose cells hold prefixed units: a column of a quantity in seconds, the group
-// delay, drops the unit from its header, "S21 group delay", and writes it in each cell at the
-// count of significant digits of `numbers` (4 in the window's formats, as their E-notation
-// shows), "1.00000 ns"; any other column, and a cell without a value, is as above.
+// For a view whose cells hold prefixed units: a column of a prefixed quantity (the quantity
+// table's: R, X and the group delay) drops the unit from its header, "S21 group delay", and
+// writes it in each cell at the count of significant digits of `numbers` (4 in the window's
+// formats, as their E-notation shows), "1.00000 ns", "2.20000 kohm"; any other column, and a
+// cell without a value, is as above.
 std::string PrefixedColumnHeader(const SweepColumn& column);
 // The cell's number and prefixed unit apart, "1.00000" and "ns"; none where the cell is as
 // above.

@@ -119,6 +119,20 @@ TEST_F(SparamProcessTest, TextWritesFrequenciesAndGroupDelaysWithSiPrefixes) {
   EXPECT_THAT(refused.err, testing::HasSubstr("ombrix sparam: --si dim: expected on or off"));
 }
 
+// A load of 2200 − j15 ohm written as Z normalised to 50 ohm: R and X in text with their
+// prefixed unit in each cell, bare in csv.
+TEST_F(SparamProcessTest, TextWritesTheImpedanceWithSiPrefixes) {
+  const std::string load = File("load.s1p", "# MHz Z RI R 50\n1 44 -0.3\n");
+  const ProcessRun text = Ombrix({"sparam", load});
+  ASSERT_EQ(text.out.size(), 2u) << text.err;
+  EXPECT_THAT(text.out[0], testing::MatchesRegex(".* S11 R +S11 X"));
+  EXPECT_THAT(text.out[1], testing::MatchesRegex(".* 2.20000 kohm +-15.0000 ohm"));
+  const ProcessRun csv = Ombrix({"sparam", load, "--format", "csv"});
+  ASSERT_EQ(csv.out.size(), 2u) << csv.err;
+  EXPECT_THAT(csv.out[0], testing::HasSubstr(",S11 R [ohm],S11 X [ohm]"));
+  EXPECT_THAT(csv.out[1], testing::EndsWith(",2200.00,-15.0000\r"));
+}
+
 // A one-port of Z = −50 ohm at 50 ohm has no S (z̃ + 1 = 0): the point's cells are empty
 // (INF would read as a value, a return loss of INF as a perfect match), it says why, and the
 // command ends with status 3; the next point, 50 ohm, is matched.

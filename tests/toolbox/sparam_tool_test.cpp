@@ -68,17 +68,18 @@ TEST_F(SparamToolTest, ShowsEveryQuantityAtTheMarker) {
                   {"S11 VSWR", "3.000"},
                   {"S11 return loss [dB]", "6.021"},
                   {"S11 mismatch loss [dB]", "1.249"},
-                  {"S11 R [ohm]", "150.0"},
-                  {"S11 X [ohm]", "0"},
+                  {"S11 R", "150.0"},
+                  {"S11 X", "0"},
                   {"S21 [dB]", "-3.098"},
                   {"S22 VSWR", "1.222"}};
   for (const auto& row : expected)
     EXPECT_EQ(Shown(page, row.row), row.number) << row.row;
-  // The frequency and the group delay in prefixed units, the group delay with the 4 digits
-  // of the window's E-notation (1.000E-10 s); the other rows keep their units in their names.
+  // The frequency, the group delay and R + jX in prefixed units, the group delay with the 4
+  // digits of the window's E-notation (1.000E-10 s); the other rows keep their units in their
+  // names.
   EXPECT_EQ(ShownInUnit(page, "frequency"), "1 GHz");
   EXPECT_EQ(ShownInUnit(page, "S21 group delay"), "100.0 ps");
-  EXPECT_EQ(ShownInUnit(page, "S11 R [ohm]"), "150.0 ");
+  EXPECT_EQ(ShownInUnit(page, "S11 R"), "150.0 Ω");
 
   // Typed as the command line's --band reads it, with or without a blank; the nearest
   // frequency of the file is taken.
@@ -86,7 +87,7 @@ TEST_F(SparamToolTest, ShowsEveryQuantityAtTheMarker) {
     Type(page, "marker", typed);
     EXPECT_EQ(ShownInUnit(page, "frequency"), "2 GHz") << typed;
     EXPECT_EQ(Shown(page, "S11 VSWR"), "1.500") << typed;
-    EXPECT_EQ(Shown(page, "S11 R [ohm]"), "75.00") << typed;
+    EXPECT_EQ(Shown(page, "S11 R"), "75.00") << typed;
     EXPECT_EQ(Shown(page, "S21 angle [deg]"), "-36.00") << typed;
   }
   Type(page, "marker", "fast");
@@ -156,7 +157,7 @@ TEST_F(SparamToolTest, SaysWhyAFileCannotBeReadAndKeepsTheOthers) {
 TEST_F(SparamToolTest, LeavesEmptyTheQuantitiesOfAPointWithoutS) {
   SparamTool& page = Page();
   Opened(page, Write("negative.s1p", "# MHz Z RI R 50\n1 -1 0\n2 1 0\n"));
-  for (const char* row : {"S11 VSWR", "S11 return loss [dB]", "S11 R [ohm]"})
+  for (const char* row : {"S11 VSWR", "S11 return loss [dB]", "S11 R"})
     EXPECT_EQ(Shown(page, row), "") << row;  // "INF" would read as a value
   Type(page, "marker", "2 MHz");
   EXPECT_EQ(Shown(page, "S11 VSWR"), "1.000");
