@@ -1,6 +1,6 @@
 // The exit statuses of `ombrix`; a batch exits with the highest status of its lines, and a
-// read or write error outranks everything else. A scan's verdicts give 1, 5 and 4, below
-// every failure.
+// read or write error outranks everything else. A scan's verdicts give 1, 5 and 4; a scan is
+// never a batch line.
 #pragma once
 
 namespace ombrix::cli {

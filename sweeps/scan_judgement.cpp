@@ -39,7 +39,7 @@ std::optional<Detector> ScanJudgement::RemeasureWith(std::size_t limit,
 void ScanJudgement::Cover(const ScanPoint& point) {
   bool judged = false;
   for (std::size_t i = 0; i < verdicts_.size(); ++i) {
-    if (!point.limits[i]) continue;
+    if (!point.margins[i]) continue;  // outside the limit's range, or the point has no level
     judged = true;
     LimitVerdict& verdict = verdicts_[i];
     if (verdict.judgedPoints++ == 0) verdict.judgedBand.low = point.frequency;

@@ -36,11 +36,12 @@ struct LimitVerdict {
   // higher than the limit's, the limit's detector to measure it again with: the verdict is
   // not conclusive until then.
   std::optional<Detector> remeasureWith;
-  std::size_t judgedPoints = 0;  // those the limit's range holds
+  std::size_t judgedPoints = 0;  // those with a margin: in the limit's range, with a level
   FrequencyRun judgedBand;       // from the first of them to the last
 };
 
-// How much of a scan its limits judged: a point is judged where some limit's range holds it.
+// How much of a scan its limits judged: a point is judged where some limit's range holds it
+// and it has a level to judge, a margin.
 struct ScanCoverage {
   std::size_t points = 0;
   std::size_t judged = 0;
@@ -68,7 +69,7 @@ class ScanJudgement {
   std::optional<Detector> RemeasureWith(std::size_t limit, const ScanPoint& point) const;
 
  private:
-  // Counts the point as judged by the limits whose range holds it, or by none.
+  // Counts the point as judged by the limits that give it a margin, or by none.
   void Cover(const ScanPoint& point);
 
   const EmissionScan& scan_;

@@ -10,7 +10,8 @@
 
 namespace ombrix::toolbox {
 
-BackgroundRunner::BackgroundRunner(QObject* owner) : owner_(owner) {
+BackgroundRunner::BackgroundRunner(QObject* owner, Results results)
+    : owner_(owner), results_(results) {
   pool_.setMaxThreadCount(1);
 }
 
@@ -22,7 +23,7 @@ BackgroundRunner::~BackgroundRunner() {
 void BackgroundRunner::Run(Job job) {
   const bool wasBusy = Busy();
   const int generation = ++generation_;
-  pool_.clear();  // a request still waiting is stale now
+  if (results_ == Results::kLatestOnly) pool_.clear();  // a request still waiting is stale now
   pool_.start([this, generation, job = std::move(job)] {
     ConfigureFloatingPointUnit();  // the worker computes as the interface thread does
     Shower show;
@@ -41,7 +42,8 @@ void BackgroundRunner::Run(Job job) {
 }
 
 void BackgroundRunner::Deliver(int generation, const Shower& show) {
-  if (generation != generation_) return;  // an edit came after it: its own result follows
+  // An edit came after it: its own result follows.
+  if (results_ == Results::kLatestOnly && generation != generation_) return;
   shownGeneration_ = generation;
   if (show) show();
   if (!Busy() && busyListener_) busyListener_(false);  // unless showing it asked for more

@@ -1,8 +1,9 @@
 // Runs a page's evaluation off the interface thread, so that a keystroke never waits for a
-// large file to be read or a long sweep to be judged. One evaluation runs at a time; a request
-// made meanwhile replaces any that waits, so only the latest edit is evaluated next; the
+// large file to be read or a long sweep to be judged. One evaluation runs at a time. By
+// default only the latest request counts: one made meanwhile replaces any that waits, and a
 // result is shown on the interface thread only where no newer request has been made since
-// (a generation count), a stale one is dropped.
+// (a generation count), a stale one is dropped. Jobs whose every result counts, such as
+// reading the files each request names, run and are shown each in turn.
 //
 //   runner.Run([request] {                 on a worker thread
 //     Evaluation done = Evaluate(request);
@@ -21,8 +22,10 @@ class BackgroundRunner {
   using Shower = std::function<void()>;
   using Job = std::function<Shower()>;
 
+  enum class Results { kLatestOnly, kEach };
+
   // Results are shown in `owner`'s thread while it lives.
-  explicit BackgroundRunner(QObject* owner);
+  explicit BackgroundRunner(QObject* owner, Results results = Results::kLatestOnly);
   // Waits for the evaluation that runs; those that wait are dropped.
   ~BackgroundRunner();
   BackgroundRunner(const BackgroundRunner&) = delete;
@@ -43,6 +46,7 @@ class BackgroundRunner {
   void Deliver(int generation, const Shower& show);
 
   QObject* owner_;
+  Results results_;
   QThreadPool pool_;
   int generation_ = 0;
   int shownGeneration_ = 0;

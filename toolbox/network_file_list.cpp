@@ -24,7 +24,8 @@ QLabel* ColouredLabel(const QString& text, const QColor& colour, QWidget* parent
 }  // namespace
 
 NetworkFileList::NetworkFileList(QWidget* parent)
-    : QWidget(parent), reading_(std::make_unique<BackgroundRunner>(this)) {
+    : QWidget(parent),
+      reading_(std::make_unique<BackgroundRunner>(this, BackgroundRunner::Results::kEach)) {
   setAccessibleName(tr("Open files"));
   new QVBoxLayout(this);
   layout()->setContentsMargins(0, 0, 0, 0);
@@ -43,6 +44,7 @@ void NetworkFileList::Open(const QStringList& paths) {
 }
 
 void NetworkFileList::Close(std::size_t index) {
+  if (index >= files_.size()) return;  // a button of a line already gone
   files_.erase(files_.begin() + static_cast<std::ptrdiff_t>(index));
   ShowFiles();
   if (changed_) changed_();
@@ -85,7 +87,8 @@ std::vector<QWidget*> NetworkFileList::FocusOrder() const {
 void NetworkFileList::ReadWaiting() {
   std::vector<std::pair<int, QString>> waiting;
   for (const NetworkFile& file : files_)
-    if (file.reading) waiting.emplace_back(file.serial, file.path);
+    if (file.reading && file.serial > requestedUpTo_) waiting.emplace_back(file.serial, file.path);
+  requestedUpTo_ = serials_;
   reading_->Run([this, waiting = std::move(waiting)] {
     std::vector<NetworkFile> read;
     for (const auto& [serial, path] : waiting) {
@@ -123,7 +126,10 @@ void NetworkFileList::ShowFiles() {
     auto* line = new QWidget(this);
     auto* row = new QGridLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    QLabel* name = ColouredLabel(QStringLiteral("■ ") + file.Name(), DistinctColour(index), line);
+    // The square in the file's colour, the name in the text's, which reads on any background.
+    QLabel* square = ColouredLabel(QStringLiteral("■"), DistinctColour(index), line);
+    square->setAccessibleName(tr("Colour of %1").arg(file.Name()));
+    auto* name = new QLabel(file.Name(), line);
     name->setToolTip(file.path);
     name->setAccessibleName(tr("File %1").arg(file.Name()));
     auto* close = new QToolButton(line);
@@ -134,10 +140,11 @@ void NetworkFileList::ShowFiles() {
     note->setWordWrap(true);
     note->setAccessibleName(tr("Why %1 cannot be read").arg(file.Name()));
     note->setVisible(!note->text().isEmpty());
-    row->addWidget(name, 0, 0);
-    row->addWidget(close, 0, 1);
-    row->addWidget(note, 1, 0, 1, 2);
-    row->setColumnStretch(0, 1);
+    row->addWidget(square, 0, 0);
+    row->addWidget(name, 0, 1);
+    row->addWidget(close, 0, 2);
+    row->addWidget(note, 1, 1, 1, 2);
+    row->setColumnStretch(1, 1);
     layout()->addWidget(line);
     notes_.push_back(note);
     closeButtons_.push_back(close);

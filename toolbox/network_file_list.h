@@ -46,7 +46,8 @@ class NetworkFileList : public QWidget {
   void SetChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
 
  private:
-  // Reads the files that wait for it, all in one request: one made meanwhile replaces it.
+  // Reads the files that wait for a read not yet asked of the worker; each request's files are
+  // read and shown in turn.
   void ReadWaiting();
   void Take(std::vector<NetworkFile> read);
   void ShowFiles();
@@ -54,7 +55,8 @@ class NetworkFileList : public QWidget {
   std::vector<NetworkFile> files_;
   std::vector<QLabel*> notes_;
   std::vector<QWidget*> closeButtons_;
-  int serials_ = 0;  // counts the reads asked for, to match each result to its file
+  int serials_ = 0;        // counts the reads asked for, to match each result to its file
+  int requestedUpTo_ = 0;  // the latest serial handed to the worker
   std::function<void()> changed_;
   std::unique_ptr<BackgroundRunner> reading_;  // destroyed first: it waits for its read
 };

@@ -211,6 +211,7 @@ void SparamTool::ArrangeResults() {
   if (files_->ReadChanged()) {
     ++traceGeneration_;
     files_->ShowParameters(ShownParameters());
+    FocusOrderChanged();  // the list's lines were made anew
   }
   const std::vector<NetworkFile>& files = files_->Files();
   std::vector<ResultName> rows;
@@ -313,6 +314,7 @@ void SparamTool::ShowTraces() {
   request.quantity = sweeps::ChartedQuantities()[chosen];
   request.linearAxis = Choice(kAxisKey)->currentIndex() == 0;
   const std::vector<NetworkFile>& files = files_->Files();
+  request.severalFiles = files.size() > 1;
   for (std::size_t index = 0; index < files.size(); ++index)
     if (files[index].sweep)
       request.files.push_back({index, files[index].Name(), files[index].data, files[index].sweep});

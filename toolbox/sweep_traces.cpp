@@ -64,7 +64,7 @@ FileTargets AddFile(const TraceRequest& request, const TraceRequest::File& file,
   const auto colourOf = [&](sweeps::Parameter parameter) {
     const auto place = static_cast<std::size_t>(
         std::find(parameters.begin(), parameters.end(), parameter) - parameters.begin());
-    return DistinctColour(request.files.size() > 1 ? file.index : place);
+    return DistinctColour(request.severalFiles ? file.index : place);
   };
   std::size_t from = 0;  // no column of a parameter still to come lies before it
   for (const sweeps::Parameter parameter : parameters) {
@@ -82,7 +82,7 @@ FileTargets AddFile(const TraceRequest& request, const TraceRequest::File& file,
     targets.drawnColumns.push_back(i);
     const sweeps::Parameter parameter = columns[i].parameter;
     std::string name = sweeps::ParameterName(parameter);
-    if (request.files.size() > 1) name = file.name.toStdString() + ' ' + name;
+    if (request.severalFiles) name = file.name.toStdString() + ' ' + name;
     const QColor colour = colourOf(parameter);
     traces.chart.lines.push_back({name,
                                   charts::LineRole::kTrace,

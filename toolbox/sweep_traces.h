@@ -30,7 +30,10 @@ struct TraceRequest {
     std::shared_ptr<const sweeps::NetworkData> data;
     std::shared_ptr<const sweeps::SparameterSweep> sweep;
   };
-  std::vector<File> files;                                  // those with a sweep
+  std::vector<File> files;  // those with a sweep
+  // Whether the page lists several files, with a sweep or not: each file's traces are then
+  // named and coloured as its line in the list.
+  bool severalFiles = false;
   sweeps::Quantity quantity = sweeps::Quantity::kDecibels;  // charted, under its axis title
   bool linearAxis = true;
 };
@@ -42,8 +45,8 @@ struct ReflectionTrace {
   std::vector<std::complex<double>> points;
 };
 
-// Each trace is coloured by its parameter where one file is shown, by its file where several
-// are, and a transmission is dashed against a reflection's solid line (trace_colours.h).
+// Each trace is coloured by its parameter where the page lists one file, by its file where it
+// lists several, and a transmission is dashed against a reflection's solid line (trace_colours.h).
 struct SweepTraces {
   charts::LogFrequencyChart chart;
   std::optional<charts::ChartView> view;  // the files' frequencies, where they span a range

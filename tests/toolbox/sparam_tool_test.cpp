@@ -20,6 +20,7 @@
 #include "tests/toolbox/sparam_page_support.h"
 #include "tests/toolbox/toolbox_fixture.h"
 #include "toolbox/tools.h"
+#include "toolbox/trace_colours.h"
 
 namespace ombrix::toolbox {
 namespace {
@@ -148,6 +149,12 @@ TEST_F(SparamToolTest, SaysWhyAFileCannotBeReadAndKeepsTheOthers) {
       << page.FileProblem(0)->text().toStdString();
   EXPECT_TRUE(page.FileProblem(1)->text().isEmpty());
   EXPECT_EQ(Shown(page, "S11 VSWR"), "3.000");
+  // Its traces are named and coloured as its line in the list, the second, though the first
+  // file shows none.
+  const charts::ChartLine& first = Drawn(page).Plot().Chart().lines.at(0);
+  EXPECT_EQ(first.name, "amp.s2p S11");
+  ASSERT_TRUE(first.look.has_value());
+  EXPECT_EQ(QColor(first.look->red, first.look->green, first.look->blue), DistinctColour(1));
 
   Opened(page, files_.filePath("missing.s2p"));
   EXPECT_TRUE(page.FileProblem(2)->text().startsWith(files_.filePath("missing.s2p") + ": "));
