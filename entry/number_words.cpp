@@ -10,29 +10,47 @@
 namespace ombrix {
 namespace {
 
-enum class Spelling { kAnyCase, kExact };
+// How a unit's name must be written: in any case, or as named but with K for the k of kilo.
+enum class Spelling { kAnyCase, kAsNamedOrKilo };
 
-// a and b are equal if the case of their ASCII letters is ignored.
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-  return std::ranges::equal(a, b, {}, lower, lower);
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The longest name of `units` that ends the word after something else.
+bool SameLetter(char typed, char named, Spelling spelling) {
+  if (spelling == Spelling::kAnyCase) return Lower(typed) == Lower(named);
+  return typed == named || (typed == 'K' && named == 'k');
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The word without the blanks that end it.
+std::string_view WithoutTrailingBlanks(std::string_view word) {
+  const auto last = std::find_if_not(word.rbegin(), word.rend(), IsBlank);
+  return word.substr(0, static_cast<std::size_t>(word.rend() - last));
+}
+
+// The longest name of `units` that ends the word after something else, and the number before
+// it, with or without blanks between them.
 NumberAndUnit SplitUnit(std::string_view word, std::span<const ScaledUnit> units,
                         Spelling spelling) {
-  NumberAndUnit split{word, std::nullopt};
-  std::size_t longest = 0;
+  const auto same = [spelling](char typed, char named) {
+    return SameLetter(typed, named, spelling);
+  };
+  std::optional<std::size_t> longest;
   for (std::size_t unit = 0; unit < units.size(); ++unit) {
     const std::string_view name = units[unit].name;
-    if (word.size() <= name.size() || name.size() <= longest) continue;
-    const std::string_view end = word.substr(word.size() - name.size());
-    if (spelling == Spelling::kAnyCase ? EqualIgnoringCase(end, name) : end == name) {
-      split = {word.substr(0, word.size() - name.size()), static_cast<int>(unit)};
-      longest = name.size();
-    }
+    if (word.size() <= name.size() || (longest && name.size() <= units[*longest].name.size()))
+      continue;
+    if (std::ranges::equal(word.substr(word.size() - name.size()), name, same)) longest = unit;
   }
-  return split;
+  if (!longest) return {word, std::nullopt};
+  const std::string_view number =
+      WithoutTrailingBlanks(word.substr(0, word.size() - units[*longest].name.size()));
+  if (number.empty()) return {word, std::nullopt};
+  return {number, static_cast<int>(*longest)};
 }
 
 }  // namespace
@@ -60,7 +78,7 @@ NumberAndUnit SplitFrequency(std::string_view word) {
 }
 
 NumberAndUnit SplitLength(std::string_view word) {
-  return SplitUnit(word, kLengthUnits, Spelling::kExact);
+  return SplitUnit(word, kLengthUnits, Spelling::kAsNamedOrKilo);
 }
 
 }  // namespace ombrix

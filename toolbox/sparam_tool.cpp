@@ -182,8 +182,7 @@ const NetworkFile* SparamTool::MarkerFile() const {
 }
 
 std::optional<long double> SparamTool::TypedFrequency(const QString& key) const {
-  QString text = Entry(key).Text();
-  text.remove(' ');
+  const QString text = Entry(key).Text().trimmed();
   if (text.isEmpty()) return std::nullopt;
   return ReadFrequency(text.toStdString());
 }

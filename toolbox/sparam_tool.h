@@ -108,6 +108,8 @@ class SparamTool : public ToolPage {
   void ParametersChanged();
   // The first file that has a sweep: the one whose frequencies the marker takes.
   const NetworkFile* MarkerFile() const;
+  // The frequency typed in the entry `key`, blanks around it and before its unit allowed; none
+  // where the entry is empty or holds no frequency.
   std::optional<long double> TypedFrequency(const QString& key) const;
   void ShowSummary(const ResultFormat& numbers);
   // A result row's number and its prefixed unit, in the unit column.

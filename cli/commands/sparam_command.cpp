@@ -169,7 +169,7 @@ class SparamCommand final : public Subcommand {
              "the range of each transmission in dB, and whether the network is passive",
              "and reciprocal. Numbers have 6 significant digits unless --digits says."},
             {{"--param Sij", "the parameters shown, as S21 or S10_2 (every one)"},
-             {"--band F1 F2", "keeps F1 to F2, as 2.4GHz, 2400MHz or 2.4e9"},
+             {"--band F1 F2", "keeps F1 to F2, as 2.4GHz, \"2400 MHz\" or 2.4e9"},
              {"--summary", "adds the summary (text and json)"},
              {"--impedance Z0", "renormalises every port to Z0 ohms first"},
              {"--ports N", "the port count of a file from standard input"},
@@ -208,7 +208,7 @@ std::optional<UsageError> SparamCommand::ReadSettings(const CLI::App& command,
     for (const auto& [word, frequency] : {std::pair{&bandWords_[0], low}, {&bandWords_[1], high}}) {
       if (!frequency) {
         return UsageError{context + "--band " + Shown(*word) +
-                          ": expected a frequency such as 2.4GHz, 2400MHz or 2.4e9"};
+                          ": expected a frequency such as 2.4GHz, \"2400 MHz\" or 2.4e9"};
       }
     }
     if (*high < *low) return UsageError{context + "--band: F2 is below F1"};

@@ -11,8 +11,8 @@
 #include "cli/command_words.h"
 #include "cli/commands/radio_words.h"
 #include "cli/message_text.h"
-#include "entry/number_words.h"
 #include "cli/panel_evaluation.h"
+#include "entry/number_words.h"
 
 namespace ombrix::cli {
 namespace {
@@ -87,9 +87,9 @@ class WaveCommand final : public Subcommand {
     return {{"wave VALUE [--vf V | --er E]"},
             {"a wave's frequency [Hz], wavelength, half and quarter wavelength [m] and",
              "period [s]. VALUE is a frequency with its unit " + FrequencyUnitList() + ",",
-             "or a wavelength with its unit " + LengthUnitList() + ", written right after",
-             "the number. The wave travels at v = c VF on a line, or v = c / sqrt(er) in",
-             "a medium, c = 299792458 m/s."},
+             "or a wavelength with its unit " + LengthUnitList() + ", written after",
+             "the number, with or without a blank (\"2.4 GHz\"). The wave travels at",
+             "v = c VF on a line, or v = c / sqrt(er) in a medium, c = 299792458 m/s."},
             {{"--vf V", "the velocity factor, above 0 and up to 1 (1)"},
              {"--er E", "the relative permittivity, 1 or more, instead"}},
             "ombrix wave 2.4GHz",

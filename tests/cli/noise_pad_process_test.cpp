@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"noise", "-1kHz"},
                     "BANDWIDTH \"-1kHz\": Bandwidth >0 required",
                     2},
-        RefusalCase{"bandwidth_with_a_blank_before_its_unit",
-                    {"noise", "1 MHz"},
-                    "BANDWIDTH \"1 MHz\" is not a number: unexpected character at position 2",
+        RefusalCase{"bandwidth_with_a_blank_inside_its_unit",
+                    {"noise", "1 M Hz"},
+                    "BANDWIDTH \"1 M Hz\" is not a number: unexpected character at position 2",
                     2},
         RefusalCase{"temperature_0",
                     {"noise", "1MHz", "--temperature", "0"},
@@ -273,13 +273,14 @@ TEST_P(NoisePadBatchTest, PrintsALinePerLine) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, NoisePadBatchTest,
     testing::Values(
-        BatchCase{"bandwidths",
-                  {"noise", "-", "--digits", "4"},
-                  "1MHz\n1 kHz\n10khz\n",
-                  {"-114.0 dBm\t4.004E-15 W", "", "-134.0 dBm\t4.004E-17 W"},
-                  {"line 2: BANDWIDTH \"1 kHz\" is not a number: unexpected character at "
-                   "position 2"},
-                  2},
+        BatchCase{
+            "bandwidths",
+            {"noise", "-", "--digits", "4"},
+            "1MHz\n1 kHz\n1 k Hz\n10khz\n",
+            {"-114.0 dBm\t4.004E-15 W", "-144.0 dBm\t4.004E-18 W", "", "-134.0 dBm\t4.004E-17 W"},
+            {"line 3: BANDWIDTH \"1 k Hz\" is not a number: unexpected character at "
+             "position 2"},
+            2},
         BatchCase{
             "stages",
             {"cascade", "-:-:-", "-:-:-", "-:-:-", "--digits", "4"},

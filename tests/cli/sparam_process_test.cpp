@@ -71,6 +71,16 @@ TEST_F(SparamProcessTest, JsonHasAnObjectPerFrequencyAndPerSummaryLine) {
   EXPECT_EQ(passive["passive"], true);
 }
 
+TEST_F(SparamProcessTest, ReadsTheBandWithBlanksBeforeTheUnits) {
+  const std::string path = File("line.s2p", kLine);
+  const ProcessRun closed = Ombrix({"sparam", path, "--band", "1.05GHz", "1100MHz"});
+  const ProcessRun spaced = Ombrix({"sparam", path, "--band", "1.05 GHz", "1100\tmhz"});
+  ASSERT_EQ(closed.status, 0);
+  EXPECT_EQ(spaced.status, 0);
+  EXPECT_THAT(spaced.err, IsEmpty());
+  EXPECT_EQ(spaced.out, closed.out);
+}
+
 TEST_F(SparamProcessTest, ReadsStandardInputWithAPortCount) {
   const ProcessRun run = Ombrix(
       {"sparam", "-", "--ports", "2", "--param", "S11", "--format", "tsv"}, std::string(kLine));
@@ -259,8 +269,8 @@ TEST_F(SparamProcessTest, RefusesWordsItCannotUse) {
        "ombrix sparam: --param S31: no parameter of a 2-port network, expected S11 to S22"},
       {{"sparam", "-"}, "ombrix sparam: -: a file from standard input needs --ports N"},
       {{"sparam", path, "--band", "2GHz", "1GHz"}, "ombrix sparam: --band: F2 is below F1"},
-      {{"sparam", path, "--band", "2 GHz", "3GHz"},
-       "ombrix sparam: --band 2 GHz: expected a frequency such as 2.4GHz, 2400MHz or 2.4e9"},
+      {{"sparam", path, "--band", "2 G Hz", "3GHz"},
+       "ombrix sparam: --band 2 G Hz: expected a frequency such as 2.4GHz, \"2400 MHz\" or 2.4e9"},
       {{"sparam", path, "--param", "S21", "--param", "s11,S21"},
        "ombrix sparam: --param S21: given twice"},
       {{"sparam", path, "--band", "3GHz", "4GHz"},

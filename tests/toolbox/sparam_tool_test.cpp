@@ -82,19 +82,22 @@ TEST_F(SparamToolTest, ShowsEveryQuantityAtTheMarker) {
   EXPECT_EQ(ShownInUnit(page, "S21 group delay"), "100.0 ps");
   EXPECT_EQ(ShownInUnit(page, "S11 R"), "150.0 Ω");
 
-  // Typed as the command line's --band reads it, with or without a blank; the nearest
-  // frequency of the file is taken.
-  for (const char* typed : {"2 GHz", "2000MHz", "1.6 GHz", "2e9"}) {
+  // Typed as the command line's --band reads it, with or without blanks before the unit, and
+  // blanks around it all; the nearest frequency of the file is taken.
+  for (const char* typed : {"2 GHz", "2000MHz", "1.6 GHz", "2e9", " 2000000 \tKHz\t", "2\tghz"}) {
     Type(page, "marker", typed);
     EXPECT_EQ(ShownInUnit(page, "frequency"), "2 GHz") << typed;
     EXPECT_EQ(Shown(page, "S11 VSWR"), "1.500") << typed;
     EXPECT_EQ(Shown(page, "S11 R"), "75.00") << typed;
     EXPECT_EQ(Shown(page, "S21 angle [deg]"), "-36.00") << typed;
   }
-  Type(page, "marker", "fast");
-  EXPECT_FALSE(page.Entry("marker").Problem()->text().isEmpty());
-  EXPECT_EQ(Shown(page, "S11 VSWR"), "");
-  EXPECT_EQ(ShownInUnit(page, "frequency"), " ");  // no number, and no unit beside none
+  // A blank inside the number or inside the unit leaves no frequency.
+  for (const char* typed : {"fast", "2 000 MHz", "2 G Hz"}) {
+    Type(page, "marker", typed);
+    EXPECT_FALSE(page.Entry("marker").Problem()->text().isEmpty()) << typed;
+    EXPECT_EQ(Shown(page, "S11 VSWR"), "") << typed;
+    EXPECT_EQ(ShownInUnit(page, "frequency"), " ") << typed;  // no number, and no unit beside none
+  }
 }
 
 TEST_F(SparamToolTest, ShowsOnlyTheChosenParameters) {
