@@ -107,7 +107,8 @@ std::optional<Parameter> FindParameter(std::string_view word, int ports) {
   return parameter;
 }
 
-SparameterSweep::SparameterSweep(const NetworkData& data, SweepChoice choice)
+SparameterSweep::SparameterSweep(const NetworkData& data, SweepChoice choice,
+                                 const std::vector<Quantity>& computed)
     : data_(data),
       parameters_(choice.parameters.empty() ? EveryParameter(data.ports)
                                             : std::move(choice.parameters)),
@@ -117,6 +118,13 @@ SparameterSweep::SparameterSweep(const NetworkData& data, SweepChoice choice)
       magnitudesWritten_(data.kind == ParameterKind::kS &&
                          data.form != NumberForm::kRealImaginary && !choice.impedance) {
   std::tie(begin_, end_) = KeptRange(data.frequencies, choice.band);
+  computed_.assign(QuantityTable().size(), computed.empty());
+  for (const Quantity quantity : computed)
+    computed_[static_cast<std::size_t>(quantity)] = true;
+  matchComputed_ = false;
+  for (const Quantity quantity : {Quantity::kVswr, Quantity::kReturnLoss, Quantity::kMismatchLoss,
+                                  Quantity::kResistance, Quantity::kReactance})
+    matchComputed_ = matchComputed_ || computed_[static_cast<std::size_t>(quantity)];
 }
 
 ComplexMatrix SparameterSweep::ScatteringAt(std::size_t at) const {
@@ -190,6 +198,14 @@ ParameterResults SparameterSweep::ResultsOf(const FormedPoint& before, const For
   const Parameter parameter = parameters_[i];
   const Complex value = (*at.s)(parameter.to, parameter.from);
   const std::optional<KnownMagnitude> written = WrittenMagnitude(at.at, parameter);
+  if (parameter.IsReflection() && !matchComputed_) {
+    // The same |S|, dB and angle without the match.
+    const std::optional<long double> degrees =
+        ValueOrNothing([&] { return AngleInDegrees(value); });
+    return {written ? ParameterValuesOf(*written, degrees) : ParameterValuesOf(value, degrees),
+            {},
+            std::nullopt};
+  }
   if (parameter.IsReflection()) {
     const long double reference =
         impedance_.value_or(references_[static_cast<std::size_t>(parameter.to)]);
@@ -201,7 +217,8 @@ ParameterResults SparameterSweep::ResultsOf(const FormedPoint& before, const For
       written ? ParameterValuesOf(*written, at.angles[i]) : ParameterValuesOf(value, at.angles[i]),
       {},
       std::nullopt};
-  if (before.angles[i] && at.angles[i] && after.angles[i]) {
+  if (computed_[static_cast<std::size_t>(Quantity::kGroupDelay)] && before.angles[i] &&
+      at.angles[i] && after.angles[i]) {
     results.groupDelay = ValueOrNothing([&] {
       return RoundToDouble(GroupDelay({data_.frequencies[before.at], *before.angles[i]},
                                       {data_.frequencies[at.at], *at.angles[i]},
@@ -224,7 +241,9 @@ void SparameterSweep::Fill(const FormedPoint& before, const FormedPoint& at,
     }
     const ParameterResults results = ResultsOf(before, at, after, i);
     for (const Quantity quantity : quantities)
-      point.values.push_back(RowOf(quantity).value(results));
+      point.values.push_back(computed_[static_cast<std::size_t>(quantity)]
+                                 ? RowOf(quantity).value(results)
+                                 : std::nullopt);
   }
   const bool checked = at.s && networkChecks_;
   point.largestSingularValue =

@@ -57,8 +57,11 @@ struct SweepPoint {
 
 class SparameterSweep {
  public:
-  // `data` must outlive the sweep.
-  SparameterSweep(const NetworkData& data, SweepChoice choice);
+  // `data` must outlive the sweep. Only the quantities `computed` are, the others left none in
+  // their places; none given: every quantity. A chart of |S| in dB costs no VSWR, impedance or
+  // group delay.
+  SparameterSweep(const NetworkData& data, SweepChoice choice,
+                  const std::vector<Quantity>& computed = {});
 
   const std::vector<Parameter>& Parameters() const { return parameters_; }
   std::size_t PointCount() const { return end_ - begin_; }
@@ -103,7 +106,9 @@ class SparameterSweep {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool networkChecks_;
-  bool magnitudesWritten_;  // whether WrittenMagnitude has one
+  bool magnitudesWritten_;      // whether WrittenMagnitude has one
+  std::vector<bool> computed_;  // per Quantity, whether the choice asks for it
+  bool matchComputed_;          // whether any of a reflection's VSWR, losses, R and X is
 };
 
 template <typename Take>

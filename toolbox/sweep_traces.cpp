@@ -114,7 +114,11 @@ SweepTraces MakeTraces(const TraceRequest& request) {
   double lowest = std::numeric_limits<double>::infinity();
   double highest = -lowest;
   for (std::size_t k = 0; k < request.files.size(); ++k) {
-    const sweeps::SparameterSweep& sweep = *request.files[k].sweep;
+    // Only what is drawn: the charted quantity, and the reflections' Γ.
+    const TraceRequest::File& file = request.files[k];
+    const sweeps::SparameterSweep sweep(
+        *file.data, {file.sweep->Parameters(), {}, {}, false},
+        {request.quantity, sweeps::Quantity::kMagnitude, sweeps::Quantity::kDegrees});
     const std::size_t count = sweep.PointCount();
     const std::size_t half = count / 2;
     std::thread second([&] { FillPoints(sweep, targets[k], half, count); });

@@ -1,6 +1,7 @@
 // The quantities of a sweep's parameters, from small files worked by hand.
 #include "sweeps/sparameter_sweep.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "sweeps/sweep_summary.h"
+#include "sweeps/sweep_table.h"
 #include "tests/sweeps/touchstone_test_support.h"
 
 namespace ombrix::sweeps {
@@ -217,6 +219,36 @@ TEST(SparameterSweep, ARunOfPointsGivesWhatEachPointGivesAlone) {
       SCOPED_TRACE(testing::Message() << "run from " << first << ", point " << first + k);
       EXPECT_EQ(run[k].frequency, alone[first + k].frequency);
       EXPECT_EQ(run[k].values, alone[first + k].values);
+    }
+  }
+}
+
+// A sweep that computes only some quantities gives exactly those the full sweep gives, in MA
+// and RI data (a magnitude taken as written, or found), and none in the others' places.
+TEST(SparameterSweep, ComputesOnlyTheQuantitiesAskedFor) {
+  for (const char* option : {"# GHz S MA R 50\n", "# GHz S RI R 50\n"}) {
+    const NetworkData data = ReadOrFail(std::string(option) +
+                                            "1.0 0.1 0.5 0.9 -0.2 0.9 -0.2 0.3 -0.1\n"
+                                            "1.1 0.2 0.7 0.8 -0.5 0.8 -0.5 0.4 0.2\n"
+                                            "1.2 0.3 0.9 0.7 -0.9 0.7 -0.9 0.5 0.3\n",
+                                        2);
+    const std::vector<Quantity> asked = {Quantity::kDecibels, Quantity::kMagnitude,
+                                         Quantity::kDegrees};
+    const SparameterSweep every(data, {});
+    const SparameterSweep some(data, {}, asked);
+    const std::vector<SweepColumn> columns = SweepColumns(every.Parameters());
+    for (std::size_t k = 0; k < every.PointCount(); ++k) {
+      SweepPoint full;
+      SweepPoint part;
+      every.Evaluate(k, full);
+      some.Evaluate(k, part);
+      ASSERT_EQ(part.values.size(), full.values.size());
+      for (std::size_t i = 0; i < columns.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << option << "point " << k << ", " << columns[i].header);
+        const bool computed =
+            std::find(asked.begin(), asked.end(), columns[i].quantity) != asked.end();
+        EXPECT_EQ(part.values[i], computed ? full.values[i] : std::nullopt);
+      }
     }
   }
 }
