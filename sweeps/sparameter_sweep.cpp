@@ -121,10 +121,11 @@ SparameterSweep::SparameterSweep(const NetworkData& data, SweepChoice choice,
   computed_.assign(QuantityTable().size(), computed.empty());
   for (const Quantity quantity : computed)
     computed_[static_cast<std::size_t>(quantity)] = true;
+  // The match (VSWR, losses, R and X) is what a reflection shows and a transmission does not.
   matchComputed_ = false;
-  for (const Quantity quantity : {Quantity::kVswr, Quantity::kReturnLoss, Quantity::kMismatchLoss,
-                                  Quantity::kResistance, Quantity::kReactance})
-    matchComputed_ = matchComputed_ || computed_[static_cast<std::size_t>(quantity)];
+  for (const QuantityRow& row : QuantityTable())
+    if (row.ofReflections && !row.ofTransmissions && computed_[static_cast<std::size_t>(row.key)])
+      matchComputed_ = true;
 }
 
 ComplexMatrix SparameterSweep::ScatteringAt(std::size_t at) const {

@@ -89,6 +89,7 @@ void NetworkFileList::ReadWaiting() {
   for (const NetworkFile& file : files_)
     if (file.reading && file.serial > requestedUpTo_) waiting.emplace_back(file.serial, file.path);
   requestedUpTo_ = serials_;
+  if (waiting.empty()) return;  // each waits for a read asked already
   reading_->Run([this, waiting = std::move(waiting)] {
     std::vector<NetworkFile> read;
     for (const auto& [serial, path] : waiting) {
